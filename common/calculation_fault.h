@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace tarvene {
+
+// Why a calculation stopped at one of its values.
+enum class FaultKind { InvalidOperation, DivisionByZero, Overflow };
+
+struct CalculationFault {
+    int value = 0;  // the value (numbered as the calculation numbers them) that failed
+    FaultKind kind = FaultKind::Overflow;
+    bool operator==(const CalculationFault&) const = default;
+};
+
+// The test every calculated value passes before anything is written for it.
+// `operands` are the doubles the value was computed from, `result` the value
+// rounded to a double, `divisor` the divisor when the last step divided.
+// With finite operands a non-finite result is exactly the case where the
+// computation raised an invalid operation, a division by zero or an overflow;
+// an infinite operand (a typed number beyond the double range) fails the first
+// value that uses it, as an overflow. Underflow and inexact results pass.
+std::optional<FaultKind> TestValue(std::initializer_list<double> operands, double result,
+                                   std::optional<double> divisor = std::nullopt);
+
+// What the user is told after the labels before the fault were written.
+std::string FaultMessage(FaultKind kind);
+
+}  // namespace tarvene
