@@ -16,12 +16,16 @@ struct CalculationFault {
 };
 
 // The test every calculated value passes before anything is written for it.
-// `operands` are the doubles the value was computed from, `result` the value
-// rounded to a double, `divisor` the divisor when the last step divided.
+// `operands` are the doubles the value was computed from (its intermediate
+// products included), `result` the value rounded to a double, `divisor` the
+// divisor when the last step divided.
 // With finite operands a non-finite result is exactly the case where the
-// computation raised an invalid operation, a division by zero or an overflow;
-// an infinite operand (a typed number beyond the double range) fails the first
-// value that uses it, as an overflow. Underflow and inexact results pass.
+// computation raised an invalid operation, a division by zero or an overflow:
+// NaN is an invalid operation, an infinity from a zero divisor a division by
+// zero, any other infinity an overflow. An infinite operand (a typed number
+// beyond the double range) fails the first value that uses it as an overflow,
+// a NaN operand as an invalid operation, whatever the result; operands are
+// looked at before the result. Underflow and inexact results pass.
 std::optional<FaultKind> TestValue(std::initializer_list<double> operands, double result,
                                    std::optional<double> divisor = std::nullopt);
 

@@ -18,7 +18,9 @@ double ReadNumber(std::string_view text);
 // every locale. Magnitudes from 1e-5 up to below 1e15 are written plainly
 // ("0.0001", "123456789012345"); others in exponent form with an upper-case E,
 // a sign and at least two exponent digits ("1E+20", "1.5E-07", "1.79769313486232E+308").
-// Zero, negative zero included, is "0".
+// The form is chosen after rounding, so 999999999999999.5 is "1E+15".
+// Zero, negative zero included, is "0"; "-0" never appears. An infinity or a
+// NaN, which the calculations never pass, gives the empty text.
 std::string NumberText(double value);
 
 }  // namespace tarvene

@@ -1,1 +1,16 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "common/ui/text_style.h"
+#include "main_window/form1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvene"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/form1.ico")));
+    tarvene::ui::InstallFontSubstitutes();
+
+    auto* window = new tarvene::Form1();
+    window->ShowMaximizedAtStart();
+    return QApplication::exec();
+}

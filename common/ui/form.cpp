@@ -1,1 +1,99 @@
-// placeholder
+#include "common/ui/form.h"
+
+#include <QIcon>
+#include <QPainter>
+
+#include "common/ui/text_style.h"
+
+// The pictures are compiled into this library; a static library has to
+// register them itself.
+static bool RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+    return true;
+}
+
+namespace tarvene::ui {
+
+namespace {
+QPixmap BackgroundPicture() {
+    static const bool registered = RegisterPictures();
+    Q_UNUSED(registered);
+    return QPixmap(QStringLiteral(":/background.jpg"));
+}
+}  // namespace
+
+Form::Form(const QString& name, const QString& caption, const QString& iconResource)
+    : QWidget(nullptr), background_(BackgroundPicture()) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(iconResource));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The picture covers the client area; skip clearing it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void Form::Place(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+QSize Form::TwipsSize(int width, int height) { return {Px(width), Px(height)}; }
+
+Label* Form::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
+                      int height, Qt::Alignment alignment, LabelLook look) {
+    auto* label = new Label(this, name, caption, look, alignment);
+    label->setFont(TextStyle());
+    Place(label, left, top, width, height);
+    label->lower();  // labels lie under every control that is a window of its own
+    return label;
+}
+
+TextBox* Form::AddTextBox(const QString& name, int left, int top, int width, int height) {
+    auto* box = new TextBox(this, name);
+    box->setFont(TextStyle());
+    Place(box, left, top, width, height);
+    return box;
+}
+
+OptionButton* Form::AddOption(const QString& name, const QString& caption, bool selected, int left,
+                              int top, int width, int height) {
+    auto* option = new OptionButton(this, name, caption, selected);
+    option->setFont(TextStyle());
+    Place(option, left, top, width, height);
+    return option;
+}
+
+CommandButton* Form::AddCommand(const QString& name, const QString& caption, int left, int top,
+                                int width, int height) {
+    auto* button = new CommandButton(this, name, caption);
+    button->setFont(TextStyle());
+    Place(button, left, top, width, height);
+    return button;
+}
+
+void Form::AddLine(int x1, int y1, int x2, int y2, unsigned bgr, int widthPx) {
+    lines_.push_back({QPoint(Px(x1), Px(y1)), QPoint(Px(x2), Px(y2)), FromBgr(bgr), widthPx});
+}
+
+void Form::KeepTabStopOnSelection(OptionButton* first, OptionButton* second) {
+    // Qt's Tab stops at the group's button that last had the focus; the stop
+    // belongs on the selected one, so only that one takes Tab focus.
+    auto update = [first, second] {
+        first->setFocusPolicy(first->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        second->setFocusPolicy(second->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(first, &QAbstractButton::toggled, first, update);
+    connect(second, &QAbstractButton::toggled, second, update);
+    update();
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+    for (const Line& line : lines_) {
+        QPen pen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(line.from, line.to);
+    }
+}
+
+}  // namespace tarvene::ui

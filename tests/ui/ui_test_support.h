@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "common/ui/controls.h"
+#include "common/ui/message.h"
+#include "common/ui/text_style.h"
+
+namespace tarvene::test {
+
+// Records every message the program shows instead of opening a box.
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        ui::SetMessageSink([this](const QString& text) { messages.append(text); });
+    }
+    ~MessageRecorder() { ui::SetMessageSink({}); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    QStringList TakeAll() {
+        QStringList taken = messages;
+        messages.clear();
+        return taken;
+    }
+
+    QStringList messages;
+};
+
+template <typename T>
+T* Find(const QWidget* window, const QString& name) {
+    T* child = window->findChild<T*>(name);
+    if (!child) qFatal("no control named %s", qPrintable(name));
+    return child;
+}
+
+inline QString Caption(const QWidget* window, const QString& name) {
+    return Find<ui::Label>(window, name)->Caption();
+}
+
+// Types the text into the box one character at a time, as a user would.
+inline void Type(QWidget* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+// The rectangle of a control in twips, as laid out (15 twips a pixel).
+inline QRect PxRect(int left, int top, int width, int height) {
+    return {ui::Px(left), ui::Px(top), ui::Px(width), ui::Px(height)};
+}
+
+}  // namespace tarvene::test
