@@ -24,11 +24,6 @@ const char* const kHeightWarning =
     "Type actual height of your workplace which you want to make. Zero or any symbol/word can not "
     "be actual height.";
 
-QString Element(const char* array, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
-}
-
-QString Numbered(int number) { return QStringLiteral("Label%1").arg(number); }
 
 }  // namespace
 
@@ -46,43 +41,43 @@ Form2::Form2()
                          270);
     option2_ = AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3315, 240, 1335,
                          270);
-    label14_[3] = AddLabel(Element("Label14", 3), QStringLiteral("EMPLOYEE BASIS"), 3360, 825, 2175,
+    label14_[3] = AddLabel(ElementName("Label14", 3), QStringLiteral("EMPLOYEE BASIS"), 3360, 825, 2175,
                            345, kCentre);
 
     // Six rows, 750 twips apart: caption at 240, value at 5640, unit at 8000.
-    label15_[5] = AddLabel(Element("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545,
+    label15_[5] = AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545,
                            5295, 345, kLeft);
     text4_ = AddTextBox(QStringLiteral("Text4"), 5640, 1545, 2200, 390);
-    label15_[11] = AddLabel(Element("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575,
+    label15_[11] = AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575,
                             345, kCentre);
 
-    label15_[6] = AddLabel(Element("Label15", 6),
+    label15_[6] = AddLabel(ElementName("Label15", 6),
                            QStringLiteral("~Minimum tarvene must provide per employ"), 240, 2295,
                            5295, 345, kLeft);
-    labels_[24] = AddLabel(Numbered(24), QString(), 5640, 2295, 2200, 345, kCentre);
-    labels_[19] = AddLabel(Numbered(19), Numbered(19), 8000, 2295, 1575, 345, kCentre);
+    labels_[24] = AddLabel(LabelName(24), QString(), 5640, 2295, 2200, 345, kCentre);
+    labels_[19] = AddLabel(LabelName(19), LabelName(19), 8000, 2295, 1575, 345, kCentre);
 
-    label15_[7] = AddLabel(Element("Label15", 7),
+    label15_[7] = AddLabel(ElementName("Label15", 7),
                            QStringLiteral("Tarvene require for these employ"), 240, 3045, 5295,
                            345, kLeft);
-    labels_[25] = AddLabel(Numbered(25), QString(), 5640, 3045, 2200, 345, kCentre);
-    labels_[20] = AddLabel(Numbered(20), Numbered(20), 8000, 3045, 1575, 345, kCentre);
+    labels_[25] = AddLabel(LabelName(25), QString(), 5640, 3045, 2200, 345, kCentre);
+    labels_[20] = AddLabel(LabelName(20), LabelName(20), 8000, 3045, 1575, 345, kCentre);
 
-    label15_[8] = AddLabel(Element("Label15", 8),
+    label15_[8] = AddLabel(ElementName("Label15", 8),
                            QStringLiteral("#Press the height of your workplace"), 240, 3795, 5295,
                            345, kLeft);
     text5_ = AddTextBox(QStringLiteral("Text5"), 5640, 3795, 2200, 390);
-    labels_[21] = AddLabel(Numbered(21), Numbered(21), 8000, 3795, 1575, 345, kCentre);
+    labels_[21] = AddLabel(LabelName(21), LabelName(21), 8000, 3795, 1575, 345, kCentre);
 
-    label15_[9] = AddLabel(Element("Label15", 9), QStringLiteral("*Area require per employ"), 240,
+    label15_[9] = AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"), 240,
                            4545, 5295, 345, kLeft);
-    labels_[26] = AddLabel(Numbered(26), QString(), 5640, 4545, 2200, 345, kCentre);
-    labels_[22] = AddLabel(Numbered(22), Numbered(22), 8000, 4545, 1575, 345, kCentre);
+    labels_[26] = AddLabel(LabelName(26), QString(), 5640, 4545, 2200, 345, kCentre);
+    labels_[22] = AddLabel(LabelName(22), LabelName(22), 8000, 4545, 1575, 345, kCentre);
 
-    label15_[10] = AddLabel(Element("Label15", 10), QStringLiteral("*Area require for all employ"),
+    label15_[10] = AddLabel(ElementName("Label15", 10), QStringLiteral("*Area require for all employ"),
                             240, 5295, 5295, 345, kLeft);
-    labels_[27] = AddLabel(Numbered(27), QString(), 5640, 5295, 2200, 345, kCentre);
-    labels_[23] = AddLabel(Numbered(23), Numbered(23), 8000, 5295, 1575, 345, kCentre);
+    labels_[27] = AddLabel(LabelName(27), QString(), 5640, 5295, 2200, 345, kCentre);
+    labels_[23] = AddLabel(LabelName(23), LabelName(23), 8000, 5295, 1575, 345, kCentre);
 
     command2_ = AddCommand(QStringLiteral("Command2"), QStringLiteral("CALCULATE"), 5640, 6000,
                            1575, 345);
@@ -133,14 +128,11 @@ void Form2::Centre() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
+    // Before the window is mapped its frame is not known and frameGeometry()
+    // is the client rectangle; moveEvent() centres again once it is known.
     const QRect frame = frameGeometry();
-    // Before the window is mapped its frame is not known; frameGeometry() then
-    // equals the client rectangle and the frame is corrected once it is known.
-    const QPoint frameOffset = geometry().topLeft() - frame.topLeft();
-    const QPoint frameTopLeft(available.x() + (available.width() - frame.width()) / 2,
-                              available.y() + (available.height() - frame.height()) / 2);
-    move(frameTopLeft);  // move() places the frame's top-left corner
-    Q_UNUSED(frameOffset);
+    move(available.x() + (available.width() - frame.width()) / 2,
+         available.y() + (available.height() - frame.height()) / 2);  // places the frame
 }
 
 void Form2::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #include "main_window/form1.h"
 
+#include <QtMath>
+
 #include "common/ui/calculation_binding.h"
 #include "common/ui/message.h"
 #include "common/ui/text_style.h"
@@ -26,11 +28,17 @@ const char* const kLengthWarning =
     "Type actual length of your workplace in number. Zero or any symbol/word can not be actual "
     "length.";
 
-QString Element(const char* array, int index) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
-}
 
-QString Numbered(int number) { return QStringLiteral("Label%1").arg(number); }
+// The part of a picture stretched to `extent` that an area of `visible` size
+// shows from its top-left corner; only that part is scaled.
+QPixmap PresentationStrip(const QPixmap& picture, QSize extent, QSize visible) {
+    if (picture.isNull() || extent.isEmpty()) return {};
+    const double sx = static_cast<double>(picture.width()) / extent.width();
+    const double sy = static_cast<double>(picture.height()) / extent.height();
+    const QRect source(0, 0, qCeil(visible.width() * sx), qCeil(visible.height() * sy));
+    return picture.copy(source).scaled(visible, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+}
 
 }  // namespace
 
@@ -44,80 +52,99 @@ Form1::Form1()
                          270);
     option2_ = AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3435, 300, 1335,
                          270);
-    label14_[2] = AddLabel(Element("Label14", 2), QStringLiteral("TARVENE BASIS"), 4320, 840, 2175,
+    label14_[2] = AddLabel(ElementName("Label14", 2), QStringLiteral("TARVENE BASIS"), 4320, 840, 2175,
                            345, kCentre);
 
     const char* const headings[] = {"Height", "Width", "Length"};
     const int headingLefts[] = {5850, 7230, 8640};
     for (int i = 0; i < 3; ++i) {
-        ui::Label* heading = AddLabel(Element("Label18", i), QString::fromLatin1(headings[i]),
+        ui::Label* heading = AddLabel(ElementName("Label18", i), QString::fromLatin1(headings[i]),
                                       headingLefts[i], 1320, 855, 255, kCentre, LabelLook::Plain);
         heading->setFont(QFont());  // the window's default font, not the text style
         label18_[i] = heading;
     }
 
     label14_[0] = AddLabel(
-        Element("Label14", 0),
+        ElementName("Label14", 0),
         QStringLiteral("#Tarvene without space for passageways  and exit of your workplace"), 360,
         1560, 5295, 900, kLeft);
     text1_ = AddTextBox(QStringLiteral("Text1"), 5760, 1560, 975, 390);
-    labels_[1] = AddLabel(Numbered(1), QString(), 6780, 1560, 330, 345, kCentre);
+    labels_[1] = AddLabel(LabelName(1), QString(), 6780, 1560, 330, 345, kCentre);
     text2_ = AddTextBox(QStringLiteral("Text2"), 7170, 1560, 975, 390);
-    labels_[2] = AddLabel(Numbered(2), QString(), 8190, 1560, 330, 345, kCentre);
+    labels_[2] = AddLabel(LabelName(2), QString(), 8190, 1560, 330, 345, kCentre);
     text3_ = AddTextBox(QStringLiteral("Text3"), 8580, 1560, 975, 390);
-    labels_[3] = AddLabel(Numbered(3), QString(), 9600, 1560, 330, 345, kCentre);
+    labels_[3] = AddLabel(LabelName(3), QString(), 9600, 1560, 330, 345, kCentre);
 
-    labels_[9] = AddLabel(Numbered(9), QString(), 5760, 2115, 2349, 345, kCentre);
-    labels_[4] = AddLabel(Numbered(4), Numbered(4), 8372, 2115, 1575, 345, kCentre);
-    label14_[1] = AddLabel(Element("Label14", 1), QStringLiteral("Area of your worksplace"), 360,
+    labels_[9] = AddLabel(LabelName(9), QString(), 5760, 2115, 2349, 345, kCentre);
+    labels_[4] = AddLabel(LabelName(4), LabelName(4), 8372, 2115, 1575, 345, kCentre);
+    label14_[1] = AddLabel(ElementName("Label14", 1), QStringLiteral("Area of your worksplace"), 360,
                            2640, 5295, 345, kLeft);
-    labels_[10] = AddLabel(Numbered(10), QString(), 5760, 2640, 2349, 345, kCentre);
-    labels_[5] = AddLabel(Numbered(5), Numbered(5), 8372, 2670, 1575, 345, kCentre);
-    label15_[2] = AddLabel(Element("Label15", 2),
+    labels_[10] = AddLabel(LabelName(10), QString(), 5760, 2640, 2349, 345, kCentre);
+    labels_[5] = AddLabel(LabelName(5), LabelName(5), 8372, 2670, 1575, 345, kCentre);
+    label15_[2] = AddLabel(ElementName("Label15", 2),
                            QStringLiteral("~Minimum tarvene must provide per employ"), 360, 3390,
                            5295, 345, kLeft);
-    labels_[16] = AddLabel(Numbered(16), QString(), 5760, 3390, 2349, 345, kCentre);
-    labels_[6] = AddLabel(Numbered(6), Numbered(6), 8372, 3390, 1575, 345, kCentre);
-    label15_[0] = AddLabel(Element("Label15", 0),
+    labels_[16] = AddLabel(LabelName(16), QString(), 5760, 3390, 2349, 345, kCentre);
+    labels_[6] = AddLabel(LabelName(6), LabelName(6), 8372, 3390, 1575, 345, kCentre);
+    label15_[0] = AddLabel(ElementName("Label15", 0),
                            QStringLiteral("*Employee can do job in this workplace"), 360, 4140,
                            5295, 345, kLeft);
-    labels_[11] = AddLabel(Numbered(11), QString(), 5760, 4140, 2349, 345, kCentre);
-    label15_[1] = AddLabel(Element("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575, 345,
+    labels_[11] = AddLabel(LabelName(11), QString(), 5760, 4140, 2349, 345, kCentre);
+    label15_[1] = AddLabel(ElementName("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575, 345,
                            kCentre);
-    label15_[3] = AddLabel(Element("Label15", 3), QStringLiteral("*Area require per employ"), 360,
+    label15_[3] = AddLabel(ElementName("Label15", 3), QStringLiteral("*Area require per employ"), 360,
                            4860, 5295, 345, kLeft);
-    labels_[12] = AddLabel(Numbered(12), QString(), 5760, 4860, 2349, 345, kCentre);
-    labels_[7] = AddLabel(Numbered(7), Numbered(7), 8372, 4860, 1575, 345, kCentre);
-    label15_[4] = AddLabel(Element("Label15", 4), QStringLiteral("*Area require for all employ"),
+    labels_[12] = AddLabel(LabelName(12), QString(), 5760, 4860, 2349, 345, kCentre);
+    labels_[7] = AddLabel(LabelName(7), LabelName(7), 8372, 4860, 1575, 345, kCentre);
+    label15_[4] = AddLabel(ElementName("Label15", 4), QStringLiteral("*Area require for all employ"),
                            360, 5640, 5295, 345, kLeft);
-    labels_[13] = AddLabel(Numbered(13), QString(), 5760, 5640, 2349, 345, kCentre);
-    labels_[8] = AddLabel(Numbered(8), Numbered(8), 8372, 5640, 1575, 345, kCentre);
+    labels_[13] = AddLabel(LabelName(13), QString(), 5760, 5640, 2349, 345, kCentre);
+    labels_[8] = AddLabel(LabelName(8), LabelName(8), 8372, 5640, 1575, 345, kCentre);
     command1_ = AddCommand(QStringLiteral("Command1"), QStringLiteral("CALCULATE"), 5760, 6240,
                            2349, 345);
 
     label14_[7] =
-        AddLabel(Element("Label14", 7), QStringLiteral("Notation"), 360, 7080, 4451, 345, kLeft);
-    label14_[4] = AddLabel(Element("Label14", 4), QStringLiteral("# Known Value"), 360, 7440, 4451,
+        AddLabel(ElementName("Label14", 7), QStringLiteral("Notation"), 360, 7080, 4451, 345, kLeft);
+    label14_[4] = AddLabel(ElementName("Label14", 4), QStringLiteral("# Known Value"), 360, 7440, 4451,
                            345, kLeft);
-    label14_[5] = AddLabel(Element("Label14", 5), QStringLiteral("* Unknown Value"), 360, 7800,
+    label14_[5] = AddLabel(ElementName("Label14", 5), QStringLiteral("* Unknown Value"), 360, 7800,
                            4451, 345, kLeft);
-    label14_[6] = AddLabel(Element("Label14", 6), QStringLiteral("~ Reference- Koruva"), 360, 8160,
+    label14_[6] = AddLabel(ElementName("Label14", 6), QStringLiteral("~ Reference- Koruva"), 360, 8160,
                            4451, 345, kLeft);
-    label14_[8] = AddLabel(Element("Label14", 8), QStringLiteral("Tarvene Calculator 1.00"), 360,
+    label14_[8] = AddLabel(ElementName("Label14", 8), QStringLiteral("Tarvene Calculator 1.00"), 360,
                            8520, 4451, 345, kLeft);
     label19_ = AddLabel(QStringLiteral("Label19"), QStringLiteral("Click here for Employee Basis"),
                         5114, 7080, 4811, 345, kLeft, LabelLook::Plain);
-    label14_[10] = AddLabel(Element("Label14", 10), QStringLiteral("Double click here for Help"),
+    label14_[10] = AddLabel(ElementName("Label14", 10), QStringLiteral("Double click here for Help"),
                             5114, 7440, 4811, 345, kLeft);
     label14_[10]->SetColours(ui::FromBgr(0x0080FF80), ui::FromBgr(0x00000080));
     label14_[10]->setEnabled(false);
     label14_[9] =
-        AddLabel(Element("Label14", 9), QStringLiteral("Double click here for More Information"),
+        AddLabel(ElementName("Label14", 9), QStringLiteral("Double click here for More Information"),
                  5114, 7800, 4811, 345, kLeft);
     label14_[9]->SetColours(ui::FromBgr(0x0080FF80), palette().color(QPalette::Text));
     label14_[9]->setEnabled(false);
-    label14_[11] = AddLabel(Element("Label14", 11), QStringLiteral("About Software"), 5114, 8160,
+    label14_[11] = AddLabel(ElementName("Label14", 11), QStringLiteral("About Software"), 5114, 8160,
                             4811, 345, kLeft);
+
+    // The two embedded documents lie exactly over the disabled labels 10 and 9.
+    // Help shows its first slide, the background picture stretched over the
+    // presentation's 4:3 extent of 7200 x 5400 twips, from its top-left corner;
+    // More Information shows no picture, so the label beneath shows through.
+    ole2_ = new ui::DocumentContainer(
+        this, QStringLiteral("OLE2"),
+        {QStringLiteral("PowerPoint.Show.8"), QStringLiteral("Help"),
+         QStringLiteral(":/documents/help.ppt"), QStringLiteral("Tarvene Help.pps"),
+         QStringLiteral("application/vnd.ms-powerpoint")},
+        PresentationStrip(Background(), TwipsSize(7200, 5400), TwipsSize(4811, 345)));
+    Place(ole2_, 5114, 7440, 4811, 345);
+    ole1_ = new ui::DocumentContainer(
+        this, QStringLiteral("OLE1"),
+        {QStringLiteral("AcroExch.Document.7"), QStringLiteral("More Information"),
+         QStringLiteral(":/documents/more_information.pdf"),
+         QStringLiteral("Tarvene More Information.pdf"), QStringLiteral("application/pdf")},
+        QPixmap());
+    Place(ole1_, 5114, 7800, 4811, 345);
 
     // The unit box.
     AddLine(360, 270, 4800, 270, 0x00FF8080, 2);
@@ -127,12 +154,14 @@ Form1::Form1()
     AddLine(2040, 255, 2040, 600, 0x00FF8080, 2);
     AddLine(3405, 255, 3405, 600, 0x00FFC0C0, 2);
 
-    // Tab order: Text1, Text2, Text3, the option group, Command1.
+    // Tab order: Text1, Text2, Text3, the option group, Command1, OLE1, OLE2.
     setTabOrder(text1_, text2_);
     setTabOrder(text2_, text3_);
     setTabOrder(text3_, option1_);
     setTabOrder(option1_, option2_);
     setTabOrder(option2_, command1_);
+    setTabOrder(command1_, ole1_);
+    setTabOrder(ole1_, ole2_);
     KeepTabStopOnSelection(option1_, option2_);
 
     // Handlers.

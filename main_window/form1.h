@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <map>
 
+#include "common/ui/document_container.h"
 #include "common/ui/form.h"
 #include "common/units.h"
 
@@ -45,6 +46,8 @@ private:
     std::map<int, ui::Label*> label18_;
     // Label1..Label13 and Label16, indexed by their number.
     std::map<int, ui::Label*> labels_;
+    ui::DocumentContainer* ole1_;
+    ui::DocumentContainer* ole2_;
     ui::Label* label17_;
     ui::Label* label19_;
 

@@ -36,6 +36,13 @@ protected:
 
     static QSize TwipsSize(int width, int height);
 
+    // Object names of controls: "Label14_7" for element 7 of the label array
+    // Label14, "Label9" for label number 9.
+    static QString ElementName(const char* array, int index);
+    static QString LabelName(int number);
+
+    const QPixmap& Background() const { return background_; }
+
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -66,7 +66,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::InstallFontSubstitutes(); }
 
     void init() {
         messages_ = std::make_unique<test::MessageRecorder>();
@@ -301,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EmployeeWindowTest)
+TARVENE_WINDOW_TEST_MAIN(EmployeeWindowTest)
 #include "employee_window_test.moc"

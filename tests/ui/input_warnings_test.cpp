@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InputWarningsTest)
+TARVENE_WINDOW_TEST_MAIN(InputWarningsTest)
 #include "input_warnings_test.moc"

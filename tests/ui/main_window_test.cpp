@@ -62,7 +62,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { ui::InstallFontSubstitutes(); }
 
     void init() {
         messages_ = std::make_unique<test::MessageRecorder>();
@@ -325,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+TARVENE_WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace tarvene::ui {
+
+// A document carried inside a window: its class name, its bytes (a resource
+// compiled into the program, read only when the user opens it) and the type
+// and file name under which the desktop opens it.
+struct EmbeddedDocument {
+    QString className;  // e.g. "PowerPoint.Show.8"
+    QString title;      // how messages name it, e.g. "Help"
+    QString resource;   // e.g. ":/documents/help.ppt"
+    QString fileName;   // e.g. "Tarvene Help.pps"
+    QString mediaType;  // e.g. "application/vnd.ms-powerpoint"
+};
+
+// Hands a written document to the desktop. Returns an empty string on
+// success, otherwise why it could not be opened.
+using DocumentOpener = std::function<QString(const QString& path, const QString& mediaType)>;
+
+// Replaces how documents are opened (tests open nothing). An empty function
+// restores the desktop's own.
+void SetDocumentOpener(DocumentOpener opener);
+
+// The area that holds an embedded document. It shows the document's cached
+// presentation picture from its top-left corner at the picture's own size
+// (or nothing, so that what lies beneath shows through), takes the keyboard
+// focus in its window's tab order, and opens the document in the application
+// the desktop registers for its type on a double click. The document is
+// written to a private temporary folder that goes away with the area.
+class DocumentContainer : public QWidget {
+    Q_OBJECT
+public:
+    DocumentContainer(QWidget* parent, const QString& name, EmbeddedDocument document,
+                      QPixmap presentation);
+    ~DocumentContainer() override;
+
+    const QString& ClassName() const { return document_.className; }
+
+    // Writes the document out and opens it; tells the user when it cannot.
+    void Open();
+
+    // Where the document was last written (empty before the first opening).
+    QString WrittenPath() const { return writtenPath_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString WriteOut(QString* error);
+
+    EmbeddedDocument document_;
+    QPixmap presentation_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString writtenPath_;
+};
+
+}  // namespace tarvene::ui
