@@ -24,7 +24,6 @@ const char* const kHeightWarning =
     "Type actual height of your workplace which you want to make. Zero or any symbol/word can not "
     "be actual height.";
 
-
 }  // namespace
 
 Form2::Form2()
@@ -37,19 +36,19 @@ Form2::Form2()
 
     labels_[17] = AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 270, 225, 1620,
                            315, kCentre);
-    option1_ = AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 1950, 240, 1305,
-                         270);
-    option2_ = AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3315, 240, 1335,
-                         270);
-    label14_[3] = AddLabel(ElementName("Label14", 3), QStringLiteral("EMPLOYEE BASIS"), 3360, 825, 2175,
-                           345, kCentre);
+    option1_ =
+        AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 1950, 240, 1305, 270);
+    option2_ =
+        AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3315, 240, 1335, 270);
+    label14_[3] = AddLabel(ElementName("Label14", 3), QStringLiteral("EMPLOYEE BASIS"), 3360, 825,
+                           2175, 345, kCentre);
 
     // Six rows, 750 twips apart: caption at 240, value at 5640, unit at 8000.
-    label15_[5] = AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545,
-                           5295, 345, kLeft);
+    label15_[5] = AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240,
+                           1545, 5295, 345, kLeft);
     text4_ = AddTextBox(QStringLiteral("Text4"), 5640, 1545, 2200, 390);
-    label15_[11] = AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575,
-                            345, kCentre);
+    label15_[11] = AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545,
+                            1575, 345, kCentre);
 
     label15_[6] = AddLabel(ElementName("Label15", 6),
                            QStringLiteral("~Minimum tarvene must provide per employ"), 240, 2295,
@@ -57,30 +56,31 @@ Form2::Form2()
     labels_[24] = AddLabel(LabelName(24), QString(), 5640, 2295, 2200, 345, kCentre);
     labels_[19] = AddLabel(LabelName(19), LabelName(19), 8000, 2295, 1575, 345, kCentre);
 
-    label15_[7] = AddLabel(ElementName("Label15", 7),
-                           QStringLiteral("Tarvene require for these employ"), 240, 3045, 5295,
-                           345, kLeft);
+    label15_[7] =
+        AddLabel(ElementName("Label15", 7), QStringLiteral("Tarvene require for these employ"), 240,
+                 3045, 5295, 345, kLeft);
     labels_[25] = AddLabel(LabelName(25), QString(), 5640, 3045, 2200, 345, kCentre);
     labels_[20] = AddLabel(LabelName(20), LabelName(20), 8000, 3045, 1575, 345, kCentre);
 
-    label15_[8] = AddLabel(ElementName("Label15", 8),
-                           QStringLiteral("#Press the height of your workplace"), 240, 3795, 5295,
-                           345, kLeft);
+    label15_[8] =
+        AddLabel(ElementName("Label15", 8), QStringLiteral("#Press the height of your workplace"),
+                 240, 3795, 5295, 345, kLeft);
     text5_ = AddTextBox(QStringLiteral("Text5"), 5640, 3795, 2200, 390);
     labels_[21] = AddLabel(LabelName(21), LabelName(21), 8000, 3795, 1575, 345, kCentre);
 
-    label15_[9] = AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"), 240,
-                           4545, 5295, 345, kLeft);
+    label15_[9] = AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"),
+                           240, 4545, 5295, 345, kLeft);
     labels_[26] = AddLabel(LabelName(26), QString(), 5640, 4545, 2200, 345, kCentre);
     labels_[22] = AddLabel(LabelName(22), LabelName(22), 8000, 4545, 1575, 345, kCentre);
 
-    label15_[10] = AddLabel(ElementName("Label15", 10), QStringLiteral("*Area require for all employ"),
-                            240, 5295, 5295, 345, kLeft);
+    label15_[10] =
+        AddLabel(ElementName("Label15", 10), QStringLiteral("*Area require for all employ"), 240,
+                 5295, 5295, 345, kLeft);
     labels_[27] = AddLabel(LabelName(27), QString(), 5640, 5295, 2200, 345, kCentre);
     labels_[23] = AddLabel(LabelName(23), LabelName(23), 8000, 5295, 1575, 345, kCentre);
 
-    command2_ = AddCommand(QStringLiteral("Command2"), QStringLiteral("CALCULATE"), 5640, 6000,
-                           1575, 345);
+    command2_ =
+        AddCommand(QStringLiteral("Command2"), QStringLiteral("CALCULATE"), 5640, 6000, 1575, 345);
 
     // The unit box; the last line lies left of the client area and is never seen.
     AddLine(240, 210, 4680, 210, 0x00FF8080, 2);
@@ -98,8 +98,7 @@ Form2::Form2()
     setTabOrder(option2_, option1_);
     KeepTabStopOnSelection(option1_, option2_);
 
-    connect(option1_, &QAbstractButton::toggled, this, [this] { Option1Click(); });
-    connect(option2_, &QAbstractButton::toggled, this, [this] { Option2Click(); });
+    ui::OnUnitSelected(option1_, option2_, [this](UnitSystem unit) { WriteUnitTexts(unit); });
     connect(command2_, &QAbstractButton::clicked, this, [this] { Command2Click(); });
     ui::WarnWhenZero(text4_, QString::fromLatin1(kEmployeesWarning));
     ui::WarnWhenZero(text5_, QString::fromLatin1(kHeightWarning));
@@ -153,21 +152,14 @@ void Form2::WriteUnitTexts(UnitSystem unit) {
     const UnitCaptions captions = CaptionsFor(unit);
     const QString volume = QString::fromUtf8(captions.volume);
     const QString area = QString::fromUtf8(captions.area);
-    ui::WriteCaptions({labels_[19], labels_[20], labels_[21], labels_[22], labels_[23], labels_[24]},
-                      {volume, volume, QString::fromUtf8(captions.length), area, area,
-                       QString::fromStdString(PerEmployeeVolumeText(unit))});
+    ui::WriteCaptions(
+        {labels_[19], labels_[20], labels_[21], labels_[22], labels_[23], labels_[24]},
+        {volume, volume, QString::fromUtf8(captions.length), area, area,
+         QString::fromStdString(PerEmployeeVolumeText(unit))});
 }
 
 void Form2::Load() {
     if (const auto unit = ui::SelectedUnit(option1_, option2_)) WriteUnitTexts(*unit);
-}
-
-void Form2::Option1Click() {
-    if (option1_->Value()) WriteUnitTexts(UnitSystem::Meter);
-}
-
-void Form2::Option2Click() {
-    if (option2_->Value()) WriteUnitTexts(UnitSystem::Foot);
 }
 
 void Form2::Command2Click() {

@@ -20,8 +20,6 @@ public:
 
 private:
     void Load();
-    void Option1Click();
-    void Option2Click();
     void Command2Click();
     void WriteUnitTexts(UnitSystem unit);
     void Centre();

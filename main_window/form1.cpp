@@ -28,7 +28,6 @@ const char* const kLengthWarning =
     "Type actual length of your workplace in number. Zero or any symbol/word can not be actual "
     "length.";
 
-
 // The part of a picture stretched to `extent` that an area of `visible` size
 // shows from its top-left corner; only that part is scaled.
 QPixmap PresentationStrip(const QPixmap& picture, QSize extent, QSize visible) {
@@ -36,8 +35,7 @@ QPixmap PresentationStrip(const QPixmap& picture, QSize extent, QSize visible) {
     const double sx = static_cast<double>(picture.width()) / extent.width();
     const double sy = static_cast<double>(picture.height()) / extent.height();
     const QRect source(0, 0, qCeil(visible.width() * sx), qCeil(visible.height() * sy));
-    return picture.copy(source).scaled(visible, Qt::IgnoreAspectRatio,
-                                       Qt::SmoothTransformation);
+    return picture.copy(source).scaled(visible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -48,12 +46,12 @@ Form1::Form1()
     // Controls in creation order, top to bottom; places and sizes in twips.
     label17_ = AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 390, 285, 1620,
                         315, kCentre);
-    option1_ = AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 2074, 300, 1305,
-                         270);
-    option2_ = AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3435, 300, 1335,
-                         270);
-    label14_[2] = AddLabel(ElementName("Label14", 2), QStringLiteral("TARVENE BASIS"), 4320, 840, 2175,
-                           345, kCentre);
+    option1_ =
+        AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 2074, 300, 1305, 270);
+    option2_ =
+        AddOption(QStringLiteral("Option2"), QStringLiteral("foot"), false, 3435, 300, 1335, 270);
+    label14_[2] = AddLabel(ElementName("Label14", 2), QStringLiteral("TARVENE BASIS"), 4320, 840,
+                           2175, 345, kCentre);
 
     const char* const headings[] = {"Height", "Width", "Length"};
     const int headingLefts[] = {5850, 7230, 8640};
@@ -77,8 +75,8 @@ Form1::Form1()
 
     labels_[9] = AddLabel(LabelName(9), QString(), 5760, 2115, 2349, 345, kCentre);
     labels_[4] = AddLabel(LabelName(4), LabelName(4), 8372, 2115, 1575, 345, kCentre);
-    label14_[1] = AddLabel(ElementName("Label14", 1), QStringLiteral("Area of your worksplace"), 360,
-                           2640, 5295, 345, kLeft);
+    label14_[1] = AddLabel(ElementName("Label14", 1), QStringLiteral("Area of your worksplace"),
+                           360, 2640, 5295, 345, kLeft);
     labels_[10] = AddLabel(LabelName(10), QString(), 5760, 2640, 2349, 345, kCentre);
     labels_[5] = AddLabel(LabelName(5), LabelName(5), 8372, 2670, 1575, 345, kCentre);
     label15_[2] = AddLabel(ElementName("Label15", 2),
@@ -90,42 +88,44 @@ Form1::Form1()
                            QStringLiteral("*Employee can do job in this workplace"), 360, 4140,
                            5295, 345, kLeft);
     labels_[11] = AddLabel(LabelName(11), QString(), 5760, 4140, 2349, 345, kCentre);
-    label15_[1] = AddLabel(ElementName("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575, 345,
-                           kCentre);
-    label15_[3] = AddLabel(ElementName("Label15", 3), QStringLiteral("*Area require per employ"), 360,
-                           4860, 5295, 345, kLeft);
+    label15_[1] = AddLabel(ElementName("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575,
+                           345, kCentre);
+    label15_[3] = AddLabel(ElementName("Label15", 3), QStringLiteral("*Area require per employ"),
+                           360, 4860, 5295, 345, kLeft);
     labels_[12] = AddLabel(LabelName(12), QString(), 5760, 4860, 2349, 345, kCentre);
     labels_[7] = AddLabel(LabelName(7), LabelName(7), 8372, 4860, 1575, 345, kCentre);
-    label15_[4] = AddLabel(ElementName("Label15", 4), QStringLiteral("*Area require for all employ"),
-                           360, 5640, 5295, 345, kLeft);
+    label15_[4] =
+        AddLabel(ElementName("Label15", 4), QStringLiteral("*Area require for all employ"), 360,
+                 5640, 5295, 345, kLeft);
     labels_[13] = AddLabel(LabelName(13), QString(), 5760, 5640, 2349, 345, kCentre);
     labels_[8] = AddLabel(LabelName(8), LabelName(8), 8372, 5640, 1575, 345, kCentre);
-    command1_ = AddCommand(QStringLiteral("Command1"), QStringLiteral("CALCULATE"), 5760, 6240,
-                           2349, 345);
+    command1_ =
+        AddCommand(QStringLiteral("Command1"), QStringLiteral("CALCULATE"), 5760, 6240, 2349, 345);
 
-    label14_[7] =
-        AddLabel(ElementName("Label14", 7), QStringLiteral("Notation"), 360, 7080, 4451, 345, kLeft);
-    label14_[4] = AddLabel(ElementName("Label14", 4), QStringLiteral("# Known Value"), 360, 7440, 4451,
+    label14_[7] = AddLabel(ElementName("Label14", 7), QStringLiteral("Notation"), 360, 7080, 4451,
                            345, kLeft);
+    label14_[4] = AddLabel(ElementName("Label14", 4), QStringLiteral("# Known Value"), 360, 7440,
+                           4451, 345, kLeft);
     label14_[5] = AddLabel(ElementName("Label14", 5), QStringLiteral("* Unknown Value"), 360, 7800,
                            4451, 345, kLeft);
-    label14_[6] = AddLabel(ElementName("Label14", 6), QStringLiteral("~ Reference- Koruva"), 360, 8160,
-                           4451, 345, kLeft);
-    label14_[8] = AddLabel(ElementName("Label14", 8), QStringLiteral("Tarvene Calculator 1.00"), 360,
-                           8520, 4451, 345, kLeft);
+    label14_[6] = AddLabel(ElementName("Label14", 6), QStringLiteral("~ Reference- Koruva"), 360,
+                           8160, 4451, 345, kLeft);
+    label14_[8] = AddLabel(ElementName("Label14", 8), QStringLiteral("Tarvene Calculator 1.00"),
+                           360, 8520, 4451, 345, kLeft);
     label19_ = AddLabel(QStringLiteral("Label19"), QStringLiteral("Click here for Employee Basis"),
                         5114, 7080, 4811, 345, kLeft, LabelLook::Plain);
-    label14_[10] = AddLabel(ElementName("Label14", 10), QStringLiteral("Double click here for Help"),
-                            5114, 7440, 4811, 345, kLeft);
+    label14_[10] =
+        AddLabel(ElementName("Label14", 10), QStringLiteral("Double click here for Help"), 5114,
+                 7440, 4811, 345, kLeft);
     label14_[10]->SetColours(ui::FromBgr(0x0080FF80), ui::FromBgr(0x00000080));
     label14_[10]->setEnabled(false);
-    label14_[9] =
-        AddLabel(ElementName("Label14", 9), QStringLiteral("Double click here for More Information"),
-                 5114, 7800, 4811, 345, kLeft);
+    label14_[9] = AddLabel(ElementName("Label14", 9),
+                           QStringLiteral("Double click here for More Information"), 5114, 7800,
+                           4811, 345, kLeft);
     label14_[9]->SetColours(ui::FromBgr(0x0080FF80), palette().color(QPalette::Text));
     label14_[9]->setEnabled(false);
-    label14_[11] = AddLabel(ElementName("Label14", 11), QStringLiteral("About Software"), 5114, 8160,
-                            4811, 345, kLeft);
+    label14_[11] = AddLabel(ElementName("Label14", 11), QStringLiteral("About Software"), 5114,
+                            8160, 4811, 345, kLeft);
 
     // The two embedded documents lie exactly over the disabled labels 10 and 9.
     // Help shows its first slide, the background picture stretched over the
@@ -165,8 +165,7 @@ Form1::Form1()
     KeepTabStopOnSelection(option1_, option2_);
 
     // Handlers.
-    connect(option1_, &QAbstractButton::toggled, this, [this] { Option1Click(); });
-    connect(option2_, &QAbstractButton::toggled, this, [this] { Option2Click(); });
+    ui::OnUnitSelected(option1_, option2_, [this](UnitSystem unit) { WriteUnitTexts(unit); });
     connect(command1_, &QAbstractButton::clicked, this, [this] { Command1Click(); });
     ui::WarnWhenZero(text1_, QString::fromLatin1(kHeightWarning));
     ui::WarnWhenZero(text2_, QString::fromLatin1(kWidthWarning));
@@ -185,49 +184,44 @@ Form1::Form1()
 }
 
 void Form1::ShowMaximizedAtStart() {
-    // Create the native window first so that the restored place and size are
-    // remembered when the window is maximized.
-    create();
+    // Show the window at its restored place and size first, then maximize it:
+    // a window manager that gets a window already maximized (icewm does this)
+    // takes the maximized rectangle as the one to restore to.
     setGeometry(ui::Px(120), ui::Px(660), ui::Px(10590), ui::Px(9120));
+    show();
     showMaximized();
 }
 
-Form2* Form1::EmployeeWindow() const { return employeeWindow_.data(); }
+Form2* Form1::EmployeeWindow() const {
+    return employeeWindow_.data();
+}
 
 void Form1::WriteUnitTexts(UnitSystem unit) {
     const UnitCaptions captions = CaptionsFor(unit);
     const QString length = QString::fromUtf8(captions.lengthShort);
     const QString volume = QString::fromUtf8(captions.volume);
     const QString area = QString::fromUtf8(captions.area);
-    ui::WriteCaptions(
-        {labels_[1], labels_[2], labels_[3], labels_[4], labels_[5], labels_[6], labels_[7],
-         labels_[8], labels_[16]},
-        {length, length, length, volume, area, volume, area, area,
-         QString::fromStdString(PerEmployeeVolumeText(unit))});
+    ui::WriteCaptions({labels_[1], labels_[2], labels_[3], labels_[4], labels_[5], labels_[6],
+                       labels_[7], labels_[8], labels_[16]},
+                      {length, length, length, volume, area, volume, area, area,
+                       QString::fromStdString(PerEmployeeVolumeText(unit))});
 }
 
 void Form1::Load() {
     if (const auto unit = ui::SelectedUnit(option1_, option2_)) WriteUnitTexts(*unit);
 }
 
-void Form1::Option1Click() {
-    if (option1_->Value()) WriteUnitTexts(UnitSystem::Meter);
-}
-
-void Form1::Option2Click() {
-    if (option2_->Value()) WriteUnitTexts(UnitSystem::Foot);
-}
-
 void Form1::Command1Click() {
     const RoomResults results =
         RoomCalculation(text1_->text().toStdString(), text2_->text().toStdString(),
                         text3_->text().toStdString(), ui::SelectedUnit(option1_, option2_));
-    ui::ShowResults(results.texts,
-                    {labels_[9], labels_[10], labels_[11], labels_[12], labels_[13]},
+    ui::ShowResults(results.texts, {labels_[9], labels_[10], labels_[11], labels_[12], labels_[13]},
                     results.fault);
 }
 
-void Form1::Label14Click(int /*index*/) { ui::ShowAboutMessage(); }
+void Form1::Label14Click(int /*index*/) {
+    ui::ShowAboutMessage();
+}
 
 void Form1::Label19Click() {
     if (!employeeWindow_) employeeWindow_ = new Form2();

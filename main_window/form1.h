@@ -27,8 +27,6 @@ public:
 
 private:
     void Load();
-    void Option1Click();
-    void Option2Click();
     void Command1Click();
     void Label14Click(int index);
     void Label19Click();

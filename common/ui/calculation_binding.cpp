@@ -18,6 +18,16 @@ void ShowResults(const std::vector<std::string>& texts, const std::vector<Label*
     if (fault) ShowMessage(QString::fromStdString(FaultMessage(fault->kind)));
 }
 
+void OnUnitSelected(OptionButton* meter, OptionButton* foot,
+                    const std::function<void(UnitSystem)>& write) {
+    QObject::connect(meter, &QAbstractButton::toggled, meter, [meter, write] {
+        if (meter->Value()) write(UnitSystem::Meter);
+    });
+    QObject::connect(foot, &QAbstractButton::toggled, foot, [foot, write] {
+        if (foot->Value()) write(UnitSystem::Foot);
+    });
+}
+
 void WriteCaptions(const std::vector<Label*>& labels, const QStringList& texts) {
     for (qsizetype i = 0; i < texts.size() && i < static_cast<qsizetype>(labels.size()); ++i) {
         labels[static_cast<std::size_t>(i)]->SetCaption(texts[i]);

@@ -53,11 +53,11 @@ void Label::paintEvent(QPaintEvent*) {
         inside.adjust(1, 1, -1, -1);
     }
     painter.setClipRect(inside);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(inside.adjusted(2, 0, -2, 0),
-                     static_cast<int>(alignment()) | Qt::TextWordWrap, text());
+    painter.drawText(inside.adjusted(2, 0, -2, 0), static_cast<int>(alignment()) | Qt::TextWordWrap,
+                     text());
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -51,7 +51,9 @@ DocumentOpener& Opener() {
 
 }  // namespace
 
-void SetDocumentOpener(DocumentOpener opener) { Opener() = std::move(opener); }
+void SetDocumentOpener(DocumentOpener opener) {
+    Opener() = std::move(opener);
+}
 
 DocumentContainer::DocumentContainer(QWidget* parent, const QString& name,
                                      EmbeddedDocument document, QPixmap presentation)
@@ -83,8 +85,8 @@ void DocumentContainer::mouseDoubleClickEvent(QMouseEvent* event) {
 QString DocumentContainer::WriteOut(QString* error) {
     if (!folder_) {
         // Owner-only permissions and an unpredictable name, removed with the area.
-        folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +
-                                                  QStringLiteral("/tarvene-XXXXXX"));
+        folder_ =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvene-XXXXXX"));
         if (!folder_->isValid()) {
             *error = folder_->errorString();
             folder_.reset();
@@ -122,7 +124,8 @@ void DocumentContainer::Open() {
     const DocumentOpener& opener = Opener();
     error = opener ? opener(path, document_.mediaType) : OpenWithDesktop(path, document_.mediaType);
     if (!error.isEmpty()) {
-        ShowMessage(QStringLiteral("The %1 document could not be opened. %2").arg(document_.title, error));
+        ShowMessage(
+            QStringLiteral("The %1 document could not be opened. %2").arg(document_.title, error));
     }
 }
 

@@ -36,13 +36,17 @@ void Form::Place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
-QSize Form::TwipsSize(int width, int height) { return {Px(width), Px(height)}; }
+QSize Form::TwipsSize(int width, int height) {
+    return {Px(width), Px(height)};
+}
 
 QString Form::ElementName(const char* array, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
-QString Form::LabelName(int number) { return QStringLiteral("Label%1").arg(number); }
+QString Form::LabelName(int number) {
+    return QStringLiteral("Label%1").arg(number);
+}
 
 Label* Form::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                       int height, Qt::Alignment alignment, LabelLook look) {

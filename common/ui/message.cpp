@@ -14,7 +14,9 @@ MessageSink& Sink() {
 }
 }  // namespace
 
-void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+void SetMessageSink(MessageSink sink) {
+    Sink() = std::move(sink);
+}
 
 void ShowMessage(const QString& text) {
     if (Sink()) {
@@ -34,6 +36,8 @@ void ShowMessage(const QString& text) {
     box.exec();
 }
 
-void ShowAboutMessage() { ShowMessage(QString::fromStdString(AboutMessage())); }
+void ShowAboutMessage() {
+    ShowMessage(QString::fromStdString(AboutMessage()));
+}
 
 }  // namespace tarvene::ui

@@ -7,7 +7,9 @@ namespace tarvene::ui {
 
 // Layout is given in twips (1/1440 inch); at 96 dpi a pixel is 15 twips.
 // Qt's high-DPI scaling takes care of denser screens.
-constexpr int Px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
+constexpr int Px(int twips) {
+    return (twips >= 0 ? twips + 7 : twips - 7) / 15;
+}
 
 // The text style of both windows: "Century Gothic", 11.25 pt, bold.
 QFont TextStyle();

@@ -84,10 +84,14 @@ private slots:
         QTest::addColumn<QString>("asset");
         QTest::addColumn<QString>("mediaType");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("Help") << "OLE2" << "help.ppt" << "application/vnd.ms-powerpoint"
+        QTest::newRow("Help") << "OLE2"
+                              << "help.ppt"
+                              << "application/vnd.ms-powerpoint"
                               << "pps";
-        QTest::newRow("More Information")
-            << "OLE1" << "more_information.pdf" << "application/pdf" << "pdf";
+        QTest::newRow("More Information") << "OLE1"
+                                          << "more_information.pdf"
+                                          << "application/pdf"
+                                          << "pdf";
     }
 
     void doubleClickOpensTheEmbeddedDocument() {
@@ -174,7 +178,8 @@ private slots:
     }
 
     void failedOpeningIsReportedAndTheProgramGoesOn() {
-        openerAnswer_ = "No application on this computer is registered to open application/pdf files.";
+        openerAnswer_ =
+            "No application on this computer is registered to open application/pdf files.";
         QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);
         QCOMPARE(messages_->messages.size(), 1);
         QVERIFY(messages_->messages[0].contains("More Information"));

@@ -24,9 +24,9 @@ QStringList UnitTexts(const QWidget* window) {
     return texts;
 }
 
-const QStringList kMeterTexts = {"cubic meter", "cubic meter", "meter",
+const QStringList kMeterTexts = {"cubic meter",  "cubic meter",  "meter",
                                  "meter square", "meter square", "11"};
-const QStringList kFootTexts = {"cubic foot", "cubic foot", "foot",
+const QStringList kFootTexts = {"cubic foot",  "cubic foot",  "foot",
                                 "foot square", "foot square", "388.4613"};
 
 }  // namespace
@@ -152,7 +152,8 @@ private slots:
             auto* control = Find<QWidget>(window, row.name);
             QCOMPARE(control->geometry(), test::PxRect(row.left, row.top, row.width, row.height));
             QCOMPARE(control->font().family(), QString("Century Gothic"));
-            if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), QString(row.caption));
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QCOMPARE(label->text(), QString(row.caption));
             if (auto* button = qobject_cast<QAbstractButton*>(control))
                 QCOMPARE(button->text(), QString(row.caption));
         }
@@ -195,7 +196,8 @@ private slots:
         QCOMPARE(UnitTexts(again), kMeterTexts);
         QVERIFY(Find<ui::TextBox>(again, "Text4")->text().isEmpty());
         QCOMPARE(Results(again), QStringList(3, QString()));
-        QTRY_COMPARE(again->frameGeometry().center(), again->screen()->availableGeometry().center());
+        QTRY_COMPARE(again->frameGeometry().center(),
+                     again->screen()->availableGeometry().center());
     }
 
     void unitChoicesOfTheTwoWindowsAreIndependent() {
@@ -252,11 +254,16 @@ private slots:
         QTest::addColumn<QString>("height");
         QTest::addColumn<QStringList>("results");
         using L = QStringList;
-        QTest::newRow("meter 10 2") << false << "10" << "2" << L{"110", "5.5", "55"};
-        QTest::newRow("foot 1 1") << true << "1" << "1" << L{"388.4613", "388.4613", "388.4613"};
-        QTest::newRow("fraction") << false << "1.5" << "2" << L{"16.5", "5.5", "8.25"};
-        QTest::newRow("negative height") << false << "3" << "-2" << L{"33", "-5.5", "-16.5"};
-        QTest::newRow("word count") << false << "abc" << "5" << L{"0", "2.2", "0"};
+        QTest::newRow("meter 10 2") << false << "10"
+                                    << "2" << L{"110", "5.5", "55"};
+        QTest::newRow("foot 1 1") << true << "1"
+                                  << "1" << L{"388.4613", "388.4613", "388.4613"};
+        QTest::newRow("fraction") << false << "1.5"
+                                  << "2" << L{"16.5", "5.5", "8.25"};
+        QTest::newRow("negative height") << false << "3"
+                                         << "-2" << L{"33", "-5.5", "-16.5"};
+        QTest::newRow("word count") << false << "abc"
+                                    << "5" << L{"0", "2.2", "0"};
     }
 
     void calculateWritesTheResults() {

@@ -96,11 +96,11 @@ private slots:
         QTest::newRow("5m") << "Text2" << S{"t:5m"} << "5m" << 0;
         QTest::newRow("00") << "Text3" << S{"t:00"} << "00" << 2;
         QTest::newRow("emptied by backspace") << "Text3" << S{"t:7", "bs"} << "" << 1;
-        QTest::newRow("emptied by deleting a selection") << "Text3" << S{"t:75", "all", "del"}
-                                                         << "" << 1;
+        QTest::newRow("emptied by deleting a selection")
+            << "Text3" << S{"t:75", "all", "del"} << "" << 1;
         QTest::newRow("10 shortened to 1") << "Text1" << S{"t:10", "bs"} << "1" << 0;
-        QTest::newRow("7 pasted over a selected 0") << "Text1" << S{"t:0", "all", "p:7"} << "7"
-                                                    << 1;
+        QTest::newRow("7 pasted over a selected 0")
+            << "Text1" << S{"t:0", "all", "p:7"} << "7" << 1;
         QTest::newRow("0 pasted into an empty box") << "Text2" << S{"p:0"} << "0" << 1;
         QTest::newRow("leaving a zero box") << "Text1" << S{"t:0", "tab"} << "0" << 1;
         QTest::newRow("employees 0.5") << "Text4" << S{"t:0.5"} << "0.5" << 2;

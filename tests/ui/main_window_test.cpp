@@ -1,7 +1,9 @@
 // The main window through its real widgets: start-up, layout, tab order,
 // "CALCULATE", unit choice and the About labels.
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <memory>
 
 #include "common/about_message.h"
@@ -31,11 +33,11 @@ QStringList UnitTexts(const QWidget* window) {
     return texts;
 }
 
-const QStringList kMeterTexts = {"m",          "m",           "m",
-                                 "cubic meter", "meter square", "cubic meter",
-                                 "meter square", "meter square", "11"};
-const QStringList kFootTexts = {"ft",        "ft",          "ft",
-                                "cubic foot", "foot square", "cubic foot",
+const QStringList kMeterTexts = {
+    "m", "m", "m", "cubic meter", "meter square", "cubic meter", "meter square", "meter square",
+    "11"};
+const QStringList kFootTexts = {"ft",          "ft",          "ft",
+                                "cubic foot",  "foot square", "cubic foot",
                                 "foot square", "foot square", "388.4613"};
 
 }  // namespace
@@ -49,7 +51,9 @@ private:
 
     ui::TextBox* Box(const char* name) { return Find<ui::TextBox>(window_.get(), name); }
 
-    void Calculate() { QTest::mouseClick(Find<QWidget>(window_.get(), "Command1"), Qt::LeftButton); }
+    void Calculate() {
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Command1"), Qt::LeftButton);
+    }
 
     void Enter(const QString& height, const QString& width, const QString& length) {
         const QString texts[] = {height, width, length};
@@ -160,9 +164,9 @@ private slots:
             {"Label14_11", 5114, 8160, 4811, 345, "About Software"},
         };
         for (const Row& row : rows) {
-            QTest::newRow(row.name) << QString(row.name)
-                                    << test::PxRect(row.left, row.top, row.width, row.height)
-                                    << QString(row.caption);
+            QTest::newRow(row.name)
+                << QString(row.name) << test::PxRect(row.left, row.top, row.width, row.height)
+                << QString(row.caption);
         }
     }
 
@@ -174,7 +178,8 @@ private slots:
         QCOMPARE(control->geometry(), place);
         QVERIFY(control->isVisible());
         if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
 
         // Everything but the three column headings is in the text style.
         const QFont font = control->font();
@@ -230,25 +235,26 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<int>("faults");
         using L = QStringList;
-        QTest::newRow("meter 11 2 3") << false << L{"11", "2", "3"} << L{"66", "6", "6", "1", "6"} << 0;
-        QTest::newRow("meter 3 4 5") << false << L{"3", "4", "5"}
-                                     << L{"60", "20", "5.45454545454545", "3.66666666666667", "20"}
-                                     << 0;
+        QTest::newRow("meter 11 2 3")
+            << false << L{"11", "2", "3"} << L{"66", "6", "6", "1", "6"} << 0;
+        QTest::newRow("meter 3 4 5")
+            << false << L{"3", "4", "5"}
+            << L{"60", "20", "5.45454545454545", "3.66666666666667", "20"} << 0;
         QTest::newRow("foot 1 1 388.4613")
             << true << L{"1", "1", "388.4613"}
             << L{"388.4613", "388.4613", "1", "388.4613", "388.4613"} << 0;
-        QTest::newRow("negative height") << false << L{"-11", "2", "3"}
-                                         << L{"-66", "6", "-6", "-1", "6"} << 0;
-        QTest::newRow("word width") << false << L{"11", "wide", "5"} << L{"0", "0", "0", "1", "0"}
-                                    << 0;
+        QTest::newRow("negative height")
+            << false << L{"-11", "2", "3"} << L{"-66", "6", "-6", "-1", "6"} << 0;
+        QTest::newRow("word width")
+            << false << L{"11", "wide", "5"} << L{"0", "0", "0", "1", "0"} << 0;
         QTest::newRow("empty height keeps the employee results")
             << false << L{"", "4", "5"} << L{"0", "20", "", "", ""} << 1;
         QTest::newRow("tiny height overflows in feet only")
             << false << L{"1e-307", "1", "1"} << L{"1E-307", "1", "", "", ""} << 1;
-        QTest::newRow("volume overflows") << false << L{"1e103", "1e103", "1e103"}
-                                          << L{"", "", "", "", ""} << 1;
-        QTest::newRow("floor area overflows") << false << L{"1e-20", "1e160", "1e160"}
-                                              << L{"1E+300", "", "", "", ""} << 1;
+        QTest::newRow("volume overflows")
+            << false << L{"1e103", "1e103", "1e103"} << L{"", "", "", "", ""} << 1;
+        QTest::newRow("floor area overflows")
+            << false << L{"1e-20", "1e160", "1e160"} << L{"1E+300", "", "", "", ""} << 1;
     }
 
     void calculateWritesTheResults() {
@@ -309,6 +315,32 @@ private slots:
         QVERIFY(messages_->messages.isEmpty());
     }
 
+    void aboutBoxIsModalWithCaptionOkAndNoIcon() {
+        messages_.reset();  // the real message box this time
+        struct Seen {
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::Information;
+            int buttons = 0;
+            Qt::WindowModality modality = Qt::NonModal;
+        } seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen = {box->windowTitle(), box->text(), box->icon(),
+                    static_cast<int>(box->buttons().size()), box->windowModality()};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Label14_11"), Qt::LeftButton);
+        QCOMPARE(seen.title, QString("Tarvene"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
+        // Shown with plain line breaks: four lines.
+        QCOMPARE(seen.text.split('\n').size(), 4);
+        QVERIFY(seen.text.split('\n')[2].startsWith("Mail: "));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void enabledLabelsShowTheAboutMessage() {
         const QString about = QString::fromStdString(AboutMessage());
         for (int element : {0, 1, 2, 4, 5, 6, 7, 8, 11}) {
@@ -316,8 +348,8 @@ private slots:
                               Qt::LeftButton);
             QCOMPARE(messages_->TakeAll(), QStringList{about});
         }
-        for (const char* name : {"Label14_9", "Label14_10", "Label15_0", "Label17", "Label9",
-                                 "Label18_0"}) {
+        for (const char* name :
+             {"Label14_9", "Label14_10", "Label15_0", "Label17", "Label9", "Label18_0"}) {
             QTest::mouseClick(Find<QWidget>(window_.get(), name), Qt::LeftButton);
         }
         QVERIFY(messages_->messages.isEmpty());

@@ -55,11 +55,11 @@ inline QRect PxRect(int left, int top, int width, int height) {
 }  // namespace tarvene::test
 
 // Like QTEST_MAIN, with the program's font substitutes in place, as at start-up.
-#define TARVENE_WINDOW_TEST_MAIN(TestClass)             \
-    int main(int argc, char* argv[]) {                  \
-        QApplication app(argc, argv);                   \
-        QTEST_SET_MAIN_SOURCE_PATH                      \
-        tarvene::ui::InstallFontSubstitutes();          \
-        TestClass test;                                 \
-        return QTest::qExec(&test, argc, argv);         \
+#define TARVENE_WINDOW_TEST_MAIN(TestClass)     \
+    int main(int argc, char* argv[]) {          \
+        QApplication app(argc, argv);           \
+        QTEST_SET_MAIN_SOURCE_PATH              \
+        tarvene::ui::InstallFontSubstitutes();  \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }
