@@ -46,5 +46,13 @@ fuzz: deps
 		-max_len=4096 -timeout=5 -report_slow_units=2 -artifact_prefix=build-fuzz/ \
 		-print_final_stats=1 -verbosity=0
 
+# Start-up time and peak memory of the program against a minimal Qt window
+# showing the same picture, BENCH_RUNS runs each under Xvfb and icewm (built in
+# build-bench). A measurement, not a test: it checks no limit.
+BENCH_RUNS ?= 15
+.PHONY: bench
+bench: deps
+	@bash bench/run $(BENCH_RUNS)
+
 clean:
 	rm -rf $(BUILD)

@@ -1,6 +1,7 @@
 #include "common/ui/form.h"
 
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "common/ui/text_style.h"
@@ -28,8 +29,9 @@ Form::Form(const QString& name, const QString& caption, const QString& iconResou
     setWindowTitle(caption);
     setWindowIcon(QIcon(iconResource));
     setAttribute(Qt::WA_DeleteOnClose);
-    // The picture covers the client area; skip clearing it first.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // paintEvent() covers every pixel it is asked for (the picture, and the
+    // window colour beyond it), so Qt need not clear the window first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void Form::Place(QWidget* control, int left, int top, int width, int height) {
@@ -96,9 +98,11 @@ void Form::KeepTabStopOnSelection(OptionButton* first, OptionButton* second) {
     update();
 }
 
-void Form::paintEvent(QPaintEvent*) {
+void Form::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
+    const QRegion beyond = event->region() - QRect(QPoint(0, 0), background_.size());
+    for (const QRect& rect : beyond) painter.fillRect(rect, palette().window());
     for (const Line& line : lines_) {
         QPen pen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap);
         painter.setPen(pen);
