@@ -58,7 +58,7 @@ Form1::Form1()
     for (int i = 0; i < 3; ++i) {
         ui::Label* heading = AddLabel(ElementName("Label18", i), QString::fromLatin1(headings[i]),
                                       headingLefts[i], 1320, 855, 255, kCentre, LabelLook::Plain);
-        heading->setFont(QFont());  // the window's default font, not the text style
+        heading->setFont(ui::DefaultFont());  // not the text style
         label18_[i] = heading;
     }
 
@@ -128,15 +128,14 @@ Form1::Form1()
                             8160, 4811, 345, kLeft);
 
     // The two embedded documents lie exactly over the disabled labels 10 and 9.
-    // Help shows its first slide, the background picture stretched over the
-    // presentation's 4:3 extent of 7200 x 5400 twips, from its top-left corner;
-    // More Information shows no picture, so the label beneath shows through.
+    // More Information shows no picture, so the label beneath shows through;
+    // Help's picture is set once the window is built (see below).
     ole2_ = new ui::DocumentContainer(
         this, QStringLiteral("OLE2"),
         {QStringLiteral("PowerPoint.Show.8"), QStringLiteral("Help"),
          QStringLiteral(":/documents/help.ppt"), QStringLiteral("Tarvene Help.pps"),
          QStringLiteral("application/vnd.ms-powerpoint")},
-        PresentationStrip(Background(), TwipsSize(7200, 5400), TwipsSize(4811, 345)));
+        QPixmap());
     Place(ole2_, 5114, 7440, 4811, 345);
     ole1_ = new ui::DocumentContainer(
         this, QStringLiteral("OLE1"),
@@ -181,6 +180,12 @@ Form1::Form1()
 
     Load();
     text1_->setFocus();
+
+    // Help shows its first slide, the background picture stretched over the
+    // presentation's 4:3 extent of 7200 x 5400 twips, from its top-left corner.
+    // Taken last: at start-up the picture is decoded while the window is built.
+    ole2_->SetPresentation(
+        PresentationStrip(Background(), TwipsSize(7200, 5400), TwipsSize(4811, 345)));
 }
 
 void Form1::ShowMaximizedAtStart() {

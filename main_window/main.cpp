@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "common/ui/form.h"
 #include "common/ui/text_style.h"
 #include "main_window/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    tarvene::ui::StartDecodingBackground();
     QApplication::setApplicationName(QStringLiteral("Tarvene"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/form1.ico")));

@@ -28,14 +28,6 @@ void Label::SetColours(const QColor& background, const QColor& text) {
     QPalette palette = this->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, background);
-    }
-    setPalette(palette);
-    SetTextColour(text);
-}
-
-void Label::SetTextColour(const QColor& text) {
-    QPalette palette = this->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::WindowText, text);
     }
     setPalette(palette);

@@ -24,7 +24,6 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     // Fixed colours for background and text, kept when the label is disabled.
     void SetColours(const QColor& background, const QColor& text);
-    void SetTextColour(const QColor& text);
 
 signals:
     void clicked();

@@ -65,6 +65,11 @@ DocumentContainer::DocumentContainer(QWidget* parent, const QString& name,
 
 DocumentContainer::~DocumentContainer() = default;
 
+void DocumentContainer::SetPresentation(QPixmap presentation) {
+    presentation_ = std::move(presentation);
+    update();
+}
+
 void DocumentContainer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!presentation_.isNull()) painter.drawPixmap(0, 0, presentation_);

@@ -44,6 +44,8 @@ public:
 
     const QString& ClassName() const { return document_.className; }
 
+    void SetPresentation(QPixmap presentation);
+
     // Writes the document out and opens it; tells the user when it cannot.
     void Open();
 

@@ -1,8 +1,10 @@
 #include "common/ui/form.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <future>
 
 #include "common/ui/text_style.h"
 
@@ -16,19 +18,44 @@ static bool RegisterPictures() {
 namespace tarvene::ui {
 
 namespace {
-QPixmap BackgroundPicture() {
+
+void EnsurePicturesRegistered() {
     static const bool registered = RegisterPictures();
     Q_UNUSED(registered);
-    return QPixmap(QStringLiteral(":/background.jpg"));
 }
+
+QImage DecodeBackground() {
+    return QImage(QStringLiteral(":/background.jpg"));
+}
+
+// The picture being decoded for the first window, if StartDecodingBackground()
+// was called and no window has taken it yet.
+std::future<QImage>& PendingBackground() {
+    static std::future<QImage> pending;
+    return pending;
+}
+
+QPixmap BackgroundPicture() {
+    EnsurePicturesRegistered();
+    std::future<QImage>& pending = PendingBackground();
+    QImage image = pending.valid() ? pending.get() : DecodeBackground();
+    return QPixmap::fromImage(std::move(image));
+}
+
 }  // namespace
 
+void StartDecodingBackground() {
+    EnsurePicturesRegistered();
+    PendingBackground() = std::async(std::launch::async, DecodeBackground);
+}
+
 Form::Form(const QString& name, const QString& caption, const QString& iconResource)
-    : QWidget(nullptr), background_(BackgroundPicture()) {
+    : QWidget(nullptr) {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowIcon(QIcon(iconResource));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(TextStyle());  // every control takes the text style from its window
     // paintEvent() covers every pixel it is asked for (the picture, and the
     // window colour beyond it), so Qt need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
@@ -53,7 +80,6 @@ QString Form::LabelName(int number) {
 Label* Form::AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                       int height, Qt::Alignment alignment, LabelLook look) {
     auto* label = new Label(this, name, caption, look, alignment);
-    label->setFont(TextStyle());
     Place(label, left, top, width, height);
     label->lower();  // labels lie under every control that is a window of its own
     return label;
@@ -61,7 +87,6 @@ Label* Form::AddLabel(const QString& name, const QString& caption, int left, int
 
 TextBox* Form::AddTextBox(const QString& name, int left, int top, int width, int height) {
     auto* box = new TextBox(this, name);
-    box->setFont(TextStyle());
     Place(box, left, top, width, height);
     return box;
 }
@@ -69,7 +94,6 @@ TextBox* Form::AddTextBox(const QString& name, int left, int top, int width, int
 OptionButton* Form::AddOption(const QString& name, const QString& caption, bool selected, int left,
                               int top, int width, int height) {
     auto* option = new OptionButton(this, name, caption, selected);
-    option->setFont(TextStyle());
     Place(option, left, top, width, height);
     return option;
 }
@@ -77,7 +101,6 @@ OptionButton* Form::AddOption(const QString& name, const QString& caption, bool 
 CommandButton* Form::AddCommand(const QString& name, const QString& caption, int left, int top,
                                 int width, int height) {
     auto* button = new CommandButton(this, name, caption);
-    button->setFont(TextStyle());
     Place(button, left, top, width, height);
     return button;
 }
@@ -98,10 +121,16 @@ void Form::KeepTabStopOnSelection(OptionButton* first, OptionButton* second) {
     update();
 }
 
+const QPixmap& Form::Background() const {
+    if (background_.isNull()) background_ = BackgroundPicture();
+    return background_;
+}
+
 void Form::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
-    const QRegion beyond = event->region() - QRect(QPoint(0, 0), background_.size());
+    const QPixmap& background = Background();
+    painter.drawPixmap(0, 0, background);
+    const QRegion beyond = event->region() - QRect(QPoint(0, 0), background.size());
     for (const QRect& rect : beyond) painter.fillRect(rect, palette().window());
     for (const Line& line : lines_) {
         QPen pen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap);

@@ -8,6 +8,12 @@
 
 namespace tarvene::ui {
 
+// Starts decoding the background picture on a worker thread, so that it is
+// ready when the first window is built; the program calls it once at start-up,
+// while the fonts load and the controls are made. The first window waits for
+// the result; later windows decode their own copy.
+void StartDecodingBackground();
+
 // A window laid out in twips: controls at fixed places measured from the
 // client area's top-left corner, the shared background picture drawn there at
 // its own size, and straight lines drawn on the window's own surface.
@@ -41,7 +47,8 @@ protected:
     static QString ElementName(const char* array, int index);
     static QString LabelName(int number);
 
-    const QPixmap& Background() const { return background_; }
+    // The window's background picture, decoded the first time it is needed.
+    const QPixmap& Background() const;
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -53,7 +60,7 @@ private:
         int width;
     };
 
-    QPixmap background_;
+    mutable QPixmap background_;
     std::vector<Line> lines_;
 };
 

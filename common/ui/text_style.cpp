@@ -1,5 +1,6 @@
 #include "common/ui/text_style.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -16,6 +17,15 @@ QFont TextStyle() {
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
+    return font;
+}
+
+QFont DefaultFont() {
+    const QFont application = QApplication::font();
+    QFont font(application.family());
+    font.setPointSizeF(application.pointSizeF());
+    font.setWeight(application.weight());
+    font.setItalic(application.italic());
     return font;
 }
 

@@ -14,6 +14,10 @@ constexpr int Px(int twips) {
 // The text style of both windows: "Century Gothic", 11.25 pt, bold.
 QFont TextStyle();
 
+// The desktop's default font, set in full so that a control given it does not
+// take its window's text style.
+QFont DefaultFont();
+
 // Makes "Century Gothic" resolve to a metric-compatible stand-in where the
 // face is missing (URW Gothic from Debian's fonts-urw-base35), so captions keep
 // their width. Call once after the application object exists.
