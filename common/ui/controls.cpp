@@ -9,59 +9,66 @@ namespace tarvene::ui {
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption, LabelLook look,
              Qt::Alignment alignment)
-    : QLabel(caption, parent) {
+    : QWidget(parent),
+      caption_(caption),
+      alignment_(alignment),
+      framed_(look == LabelLook::Framed) {
     setObjectName(name);
-    setTextFormat(Qt::PlainText);
-    setWordWrap(true);
-    setAlignment(alignment | Qt::AlignTop);
-    setAutoFillBackground(true);
+    setAccessibleName(caption);
     setFocusPolicy(Qt::NoFocus);
-    if (look == LabelLook::Framed) {
-        framed_ = true;
-        const QPalette palette = this->palette();
-        frameColour_ = palette.color(QPalette::Text);
-        SetColours(palette.color(QPalette::Base), palette.color(QPalette::Text));
-    }
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent() fills the whole label
+}
+
+void Label::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
 }
 
 void Label::SetColours(const QColor& background, const QColor& text) {
-    QPalette palette = this->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, background);
-        palette.setColor(group, QPalette::WindowText, text);
-    }
-    setPalette(palette);
+    background_ = background;
+    text_ = text;
+    update();
 }
 
 void Label::paintEvent(QPaintEvent*) {
-    // Drawn here rather than by QLabel: its rich-text layout adds the font's
-    // leading above the first line, which pushes a one-line caption of the
-    // text style below the bottom of a 23-pixel label.
+    // Framed labels take the window background and window text colours,
+    // plain ones the default label colours, unless given colours of their own.
+    const QPalette& colours = palette();
+    const QColor background = background_.isValid()
+                                  ? background_
+                                  : colours.color(framed_ ? QPalette::Base : QPalette::Window);
+    const QColor text =
+        text_.isValid() ? text_ : colours.color(framed_ ? QPalette::Text : QPalette::WindowText);
+
     QPainter painter(this);
     QRect inside = rect();
+    painter.fillRect(inside, background);
     if (framed_) {
-        painter.setPen(frameColour_);
+        painter.setPen(colours.color(QPalette::Text));
         painter.drawRect(inside.adjusted(0, 0, -1, -1));
         inside.adjust(1, 1, -1, -1);
     }
+    // The first line starts at the top of the label, with no leading above it,
+    // so that a one-line caption of the text style fits a 23-pixel label.
     painter.setClipRect(inside);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(text);
     painter.setFont(font());
-    painter.drawText(inside.adjusted(2, 0, -2, 0), static_cast<int>(alignment()) | Qt::TextWordWrap,
-                     text());
+    painter.drawText(inside.adjusted(2, 0, -2, 0),
+                     static_cast<int>(alignment_ | Qt::AlignTop) | Qt::TextWordWrap, caption_);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
     if (click) emit clicked();
 }
 

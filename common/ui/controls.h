@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,14 +13,15 @@ enum class LabelLook { Framed, Plain };
 
 // A label drawn on its window: opaque, text wrapped within its width, raising
 // `clicked` when a press and release both land on it while it is enabled.
-class Label : public QLabel {
+class Label : public QWidget {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, const QString& caption, LabelLook look,
           Qt::Alignment alignment);
 
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    Qt::Alignment Alignment() const { return alignment_; }
     // Fixed colours for background and text, kept when the label is disabled.
     void SetColours(const QColor& background, const QColor& text);
 
@@ -34,8 +34,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QString caption_;
+    Qt::Alignment alignment_;
     bool framed_ = false;
-    QColor frameColour_;
+    // Unset: the palette's colours for the look.
+    QColor background_;
+    QColor text_;
     bool pressed_ = false;
 };
 

@@ -1,8 +1,6 @@
 #include "common/ui/text_style.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QStringList>
 
 namespace tarvene::ui {
 
@@ -30,17 +28,8 @@ QFont DefaultFont() {
 }
 
 void InstallFontSubstitutes() {
-    const QStringList families = QFontDatabase::families();
-    if (families.contains(QString::fromLatin1(kFace), Qt::CaseInsensitive)) return;
-    // fontconfig lists the family with its foundry, e.g. "URW Gothic [urw]";
-    // the substitution wants the bare family name.
-    const QString standIn = QStringLiteral("URW Gothic");
-    for (const QString& family : families) {
-        if (family.startsWith(standIn, Qt::CaseInsensitive)) {
-            QFont::insertSubstitution(QString::fromLatin1(kFace), standIn);
-            return;
-        }
-    }
+    // A substitute is only tried when the face itself is not installed.
+    QFont::insertSubstitution(QString::fromLatin1(kFace), QStringLiteral("URW Gothic"));
 }
 
 }  // namespace tarvene::ui

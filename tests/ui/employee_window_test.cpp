@@ -152,8 +152,8 @@ private slots:
             auto* control = Find<QWidget>(window, row.name);
             QCOMPARE(control->geometry(), test::PxRect(row.left, row.top, row.width, row.height));
             QCOMPARE(control->font().family(), QString("Century Gothic"));
-            if (auto* label = qobject_cast<QLabel*>(control))
-                QCOMPARE(label->text(), QString(row.caption));
+            if (auto* label = qobject_cast<ui::Label*>(control))
+                QCOMPARE(label->Caption(), QString(row.caption));
             if (auto* button = qobject_cast<QAbstractButton*>(control))
                 QCOMPARE(button->text(), QString(row.caption));
         }
@@ -300,7 +300,7 @@ private slots:
         Form2* window = OpenFromLink();
         QTest::mouseClick(Find<QWidget>(window, "Label14_3"), Qt::LeftButton);
         QCOMPARE(messages_->TakeAll(), QStringList{QString::fromStdString(AboutMessage())});
-        for (QLabel* label : window->findChildren<QLabel*>()) {
+        for (ui::Label* label : window->findChildren<ui::Label*>()) {
             if (label->objectName() != "Label14_3") QTest::mouseClick(label, Qt::LeftButton);
         }
         QVERIFY(messages_->messages.isEmpty());

@@ -177,7 +177,7 @@ private slots:
         auto* control = Find<QWidget>(window_.get(), name);
         QCOMPARE(control->geometry(), place);
         QVERIFY(control->isVisible());
-        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
+        if (auto* label = qobject_cast<ui::Label*>(control)) QCOMPARE(label->Caption(), caption);
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), caption);
 
