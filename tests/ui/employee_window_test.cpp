@@ -69,15 +69,12 @@ private slots:
 
     void init() {
         messages_ = std::make_unique<test::MessageRecorder>();
-        main_ = std::make_unique<Form1>();
-        main_->setAttribute(Qt::WA_DeleteOnClose, false);
-        main_->ShowMaximizedAtStart();
+        main_ = test::StartMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     }
 
     void cleanup() {
-        if (Form2* window = main_->EmployeeWindow()) delete window;
-        main_.reset();
+        test::StopMainWindow(main_);
         messages_.reset();
     }
 

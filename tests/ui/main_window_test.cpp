@@ -69,14 +69,12 @@ private slots:
 
     void init() {
         messages_ = std::make_unique<test::MessageRecorder>();
-        window_ = std::make_unique<Form1>();
-        window_->setAttribute(Qt::WA_DeleteOnClose, false);
-        window_->ShowMaximizedAtStart();
+        window_ = test::StartMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
     void cleanup() {
-        window_.reset();
+        test::StopMainWindow(window_);
         messages_.reset();
     }
 

@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 #include "common/ui/controls.h"
 #include "common/ui/message.h"
 #include "common/ui/text_style.h"
+#include "employee_window/form2.h"
+#include "main_window/form1.h"
 
 namespace tarvene::test {
 
@@ -45,6 +48,21 @@ inline QString Caption(const QWidget* window, const QString& name) {
 inline void Type(QWidget* box, const QString& text) {
     box->setFocus();
     QTest::keyClicks(box, text);
+}
+
+// The main window as the program starts it: built, loaded and shown maximized.
+// (It is not deleted on close, so that a test can close it and look on.)
+inline std::unique_ptr<Form1> StartMainWindow() {
+    auto window = std::make_unique<Form1>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->ShowMaximizedAtStart();
+    return window;
+}
+
+// Ends what StartMainWindow() started, the employee-basis window included.
+inline void StopMainWindow(std::unique_ptr<Form1>& window) {
+    if (window) delete window->EmployeeWindow();
+    window.reset();
 }
 
 // The rectangle of a control in twips, as laid out (15 twips a pixel).
