@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     tarvene::ui::StartDecodingBackground();
     QApplication::setApplicationName(QStringLiteral("Tarvene"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Ties the windows to the installed desktop entry "Tarvene Calculator".
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvene"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/form1.ico")));
     tarvene::ui::InstallFontSubstitutes();
 
