@@ -34,8 +34,8 @@ Form2::Form2()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    labels_[17] = AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 270, 225, 1620,
-                           315, kCentre);
+    AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 270, 225, 1620, 315,
+             kCentre);
     option1_ =
         AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 1950, 240, 1305, 270);
     option2_ =
@@ -44,38 +44,34 @@ Form2::Form2()
                            2175, 345, kCentre);
 
     // Six rows, 750 twips apart: caption at 240, value at 5640, unit at 8000.
-    label15_[5] = AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240,
-                           1545, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545, 5295,
+             345, kLeft);
     text4_ = AddTextBox(QStringLiteral("Text4"), 5640, 1545, 2200, 390);
-    label15_[11] = AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545,
-                            1575, 345, kCentre);
+    AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575, 345,
+             kCentre);
 
-    label15_[6] = AddLabel(ElementName("Label15", 6),
-                           QStringLiteral("~Minimum tarvene must provide per employ"), 240, 2295,
-                           5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 6), QStringLiteral("~Minimum tarvene must provide per employ"),
+             240, 2295, 5295, 345, kLeft);
     labels_[24] = AddLabel(LabelName(24), QString(), 5640, 2295, 2200, 345, kCentre);
     labels_[19] = AddLabel(LabelName(19), LabelName(19), 8000, 2295, 1575, 345, kCentre);
 
-    label15_[7] =
-        AddLabel(ElementName("Label15", 7), QStringLiteral("Tarvene require for these employ"), 240,
-                 3045, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 7), QStringLiteral("Tarvene require for these employ"), 240,
+             3045, 5295, 345, kLeft);
     labels_[25] = AddLabel(LabelName(25), QString(), 5640, 3045, 2200, 345, kCentre);
     labels_[20] = AddLabel(LabelName(20), LabelName(20), 8000, 3045, 1575, 345, kCentre);
 
-    label15_[8] =
-        AddLabel(ElementName("Label15", 8), QStringLiteral("#Press the height of your workplace"),
-                 240, 3795, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 8), QStringLiteral("#Press the height of your workplace"), 240,
+             3795, 5295, 345, kLeft);
     text5_ = AddTextBox(QStringLiteral("Text5"), 5640, 3795, 2200, 390);
     labels_[21] = AddLabel(LabelName(21), LabelName(21), 8000, 3795, 1575, 345, kCentre);
 
-    label15_[9] = AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"),
-                           240, 4545, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"), 240, 4545, 5295,
+             345, kLeft);
     labels_[26] = AddLabel(LabelName(26), QString(), 5640, 4545, 2200, 345, kCentre);
     labels_[22] = AddLabel(LabelName(22), LabelName(22), 8000, 4545, 1575, 345, kCentre);
 
-    label15_[10] =
-        AddLabel(ElementName("Label15", 10), QStringLiteral("*Area require for all employ"), 240,
-                 5295, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 10), QStringLiteral("*Area require for all employ"), 240, 5295,
+             5295, 345, kLeft);
     labels_[27] = AddLabel(LabelName(27), QString(), 5640, 5295, 2200, 345, kCentre);
     labels_[23] = AddLabel(LabelName(23), LabelName(23), 8000, 5295, 1575, 345, kCentre);
 

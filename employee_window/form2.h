@@ -33,8 +33,7 @@ private:
     ui::OptionButton* option2_;
     ui::CommandButton* command2_;
     std::map<int, ui::Label*> label14_;
-    std::map<int, ui::Label*> label15_;
-    // Label17 and Label19..Label27, indexed by their number.
+    // Label19..Label27, indexed by their number.
     std::map<int, ui::Label*> labels_;
 
     bool centredWithFrame_ = false;

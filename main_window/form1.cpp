@@ -44,8 +44,8 @@ Form1::Form1()
     : ui::Form(QStringLiteral("Form1"), QStringLiteral("Tarvene Calculator"),
                QStringLiteral(":/form1.ico")) {
     // Controls in creation order, top to bottom; places and sizes in twips.
-    label17_ = AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 390, 285, 1620,
-                        315, kCentre);
+    AddLabel(QStringLiteral("Label17"), QStringLiteral("Select Unit"), 390, 285, 1620, 315,
+             kCentre);
     option1_ =
         AddOption(QStringLiteral("Option1"), QStringLiteral("meter"), true, 2074, 300, 1305, 270);
     option2_ =
@@ -59,7 +59,6 @@ Form1::Form1()
         ui::Label* heading = AddLabel(ElementName("Label18", i), QString::fromLatin1(headings[i]),
                                       headingLefts[i], 1320, 855, 255, kCentre, LabelLook::Plain);
         heading->setFont(ui::DefaultFont());  // not the text style
-        label18_[i] = heading;
     }
 
     label14_[0] = AddLabel(
@@ -79,24 +78,20 @@ Form1::Form1()
                            360, 2640, 5295, 345, kLeft);
     labels_[10] = AddLabel(LabelName(10), QString(), 5760, 2640, 2349, 345, kCentre);
     labels_[5] = AddLabel(LabelName(5), LabelName(5), 8372, 2670, 1575, 345, kCentre);
-    label15_[2] = AddLabel(ElementName("Label15", 2),
-                           QStringLiteral("~Minimum tarvene must provide per employ"), 360, 3390,
-                           5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 2), QStringLiteral("~Minimum tarvene must provide per employ"),
+             360, 3390, 5295, 345, kLeft);
     labels_[16] = AddLabel(LabelName(16), QString(), 5760, 3390, 2349, 345, kCentre);
     labels_[6] = AddLabel(LabelName(6), LabelName(6), 8372, 3390, 1575, 345, kCentre);
-    label15_[0] = AddLabel(ElementName("Label15", 0),
-                           QStringLiteral("*Employee can do job in this workplace"), 360, 4140,
-                           5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 0), QStringLiteral("*Employee can do job in this workplace"),
+             360, 4140, 5295, 345, kLeft);
     labels_[11] = AddLabel(LabelName(11), QString(), 5760, 4140, 2349, 345, kCentre);
-    label15_[1] = AddLabel(ElementName("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575,
-                           345, kCentre);
-    label15_[3] = AddLabel(ElementName("Label15", 3), QStringLiteral("*Area require per employ"),
-                           360, 4860, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 1), QStringLiteral("Employee"), 8372, 4140, 1575, 345, kCentre);
+    AddLabel(ElementName("Label15", 3), QStringLiteral("*Area require per employ"), 360, 4860, 5295,
+             345, kLeft);
     labels_[12] = AddLabel(LabelName(12), QString(), 5760, 4860, 2349, 345, kCentre);
     labels_[7] = AddLabel(LabelName(7), LabelName(7), 8372, 4860, 1575, 345, kCentre);
-    label15_[4] =
-        AddLabel(ElementName("Label15", 4), QStringLiteral("*Area require for all employ"), 360,
-                 5640, 5295, 345, kLeft);
+    AddLabel(ElementName("Label15", 4), QStringLiteral("*Area require for all employ"), 360, 5640,
+             5295, 345, kLeft);
     labels_[13] = AddLabel(LabelName(13), QString(), 5760, 5640, 2349, 345, kCentre);
     labels_[8] = AddLabel(LabelName(8), LabelName(8), 8372, 5640, 1575, 345, kCentre);
     command1_ =
@@ -189,10 +184,10 @@ Form1::Form1()
 }
 
 void Form1::ShowMaximizedAtStart() {
-    // Show the window at its restored place and size first, then maximize it:
-    // a window manager that gets a window already maximized (icewm does this)
-    // takes the maximized rectangle as the one to restore to.
-    setGeometry(ui::Px(120), ui::Px(660), ui::Px(10590), ui::Px(9120));
+    // Show the window at its restored place and size (set by the constructor)
+    // first, then maximize it: a window manager that gets a window already
+    // maximized (icewm does this) takes the maximized rectangle as the one to
+    // restore to.
     show();
     showMaximized();
 }

@@ -40,13 +40,10 @@ private:
     ui::OptionButton* option2_;
     ui::CommandButton* command1_;
     std::map<int, ui::Label*> label14_;
-    std::map<int, ui::Label*> label15_;
-    std::map<int, ui::Label*> label18_;
     // Label1..Label13 and Label16, indexed by their number.
     std::map<int, ui::Label*> labels_;
     ui::DocumentContainer* ole1_;
     ui::DocumentContainer* ole2_;
-    ui::Label* label17_;
     ui::Label* label19_;
 
     // The program's one reference to the employee-basis window.
