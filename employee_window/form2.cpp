@@ -44,9 +44,11 @@ Form2::Form2()
                            2175, 345, kCentre);
 
     // Six rows, 750 twips apart: caption at 240, value at 5640, unit at 8000.
-    AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545, 5295,
-             345, kLeft);
+    ui::Label* employeesCaption = AddLabel(ElementName("Label15", 5),
+                                           QStringLiteral("#Extent of Employee "), 240, 1545, 5295,
+                                           345, kLeft);
     text4_ = AddTextBox(QStringLiteral("Text4"), 5640, 1545, 2200, 390);
+    NameBy(text4_, employeesCaption);  // for assistive technology: the caption of its row
     AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575, 345,
              kCentre);
 
@@ -60,9 +62,11 @@ Form2::Form2()
     labels_[25] = AddLabel(LabelName(25), QString(), 5640, 3045, 2200, 345, kCentre);
     labels_[20] = AddLabel(LabelName(20), LabelName(20), 8000, 3045, 1575, 345, kCentre);
 
-    AddLabel(ElementName("Label15", 8), QStringLiteral("#Press the height of your workplace"), 240,
-             3795, 5295, 345, kLeft);
+    ui::Label* heightCaption =
+        AddLabel(ElementName("Label15", 8), QStringLiteral("#Press the height of your workplace"),
+                 240, 3795, 5295, 345, kLeft);
     text5_ = AddTextBox(QStringLiteral("Text5"), 5640, 3795, 2200, 390);
+    NameBy(text5_, heightCaption);
     labels_[21] = AddLabel(LabelName(21), LabelName(21), 8000, 3795, 1575, 345, kCentre);
 
     AddLabel(ElementName("Label15", 9), QStringLiteral("*Area require per employ"), 240, 4545, 5295,

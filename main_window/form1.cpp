@@ -55,10 +55,11 @@ Form1::Form1()
 
     const char* const headings[] = {"Height", "Width", "Length"};
     const int headingLefts[] = {5850, 7230, 8640};
+    ui::Label* label18[3];
     for (int i = 0; i < 3; ++i) {
-        ui::Label* heading = AddLabel(ElementName("Label18", i), QString::fromLatin1(headings[i]),
-                                      headingLefts[i], 1320, 855, 255, kCentre, LabelLook::Plain);
-        heading->setFont(ui::DefaultFont());  // not the text style
+        label18[i] = AddLabel(ElementName("Label18", i), QString::fromLatin1(headings[i]),
+                              headingLefts[i], 1320, 855, 255, kCentre, LabelLook::Plain);
+        label18[i]->setFont(ui::DefaultFont());  // not the text style
     }
 
     label14_[0] = AddLabel(
@@ -71,6 +72,10 @@ Form1::Form1()
     labels_[2] = AddLabel(LabelName(2), QString(), 8190, 1560, 330, 345, kCentre);
     text3_ = AddTextBox(QStringLiteral("Text3"), 8580, 1560, 975, 390);
     labels_[3] = AddLabel(LabelName(3), QString(), 9600, 1560, 330, 345, kCentre);
+    // Each box is known to assistive technology by the heading above it.
+    NameBy(text1_, label18[0]);
+    NameBy(text2_, label18[1]);
+    NameBy(text3_, label18[2]);
 
     labels_[9] = AddLabel(LabelName(9), QString(), 5760, 2115, 2349, 345, kCentre);
     labels_[4] = AddLabel(LabelName(4), LabelName(4), 8372, 2115, 1575, 345, kCentre);

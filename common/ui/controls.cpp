@@ -1,5 +1,7 @@
 #include "common/ui/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,14 +9,43 @@
 
 namespace tarvene::ui {
 
+namespace {
+
+// What assistive technology sees of a label: the window system's static text,
+// named by its caption, disabled when the label is.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const Label*>(widget())->Caption();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* LabelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(Label::staticMetaObject.className())) {
+        return new LabelAccessible(static_cast<Label*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& name, const QString& caption, LabelLook look,
              Qt::Alignment alignment)
     : QWidget(parent),
       caption_(caption),
       alignment_(alignment),
       framed_(look == LabelLook::Framed) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(LabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(name);
-    setAccessibleName(caption);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent() fills the whole label
 }
@@ -22,8 +53,10 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption, Label
 void Label::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
-    setAccessibleName(caption);
     update();
+    // A screen reader reads the new caption (a result, a unit) when told.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Label::SetColours(const QColor& background, const QColor& text) {

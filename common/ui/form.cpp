@@ -65,6 +65,10 @@ void Form::Place(QWidget* control, int left, int top, int width, int height) {
     control->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+void Form::NameBy(TextBox* box, const Label* caption) {
+    box->setAccessibleName(caption->Caption());
+}
+
 QSize Form::TwipsSize(int width, int height) {
     return {Px(width), Px(height)};
 }

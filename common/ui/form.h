@@ -34,6 +34,10 @@ protected:
     // A solid line in twips, `widthPx` pixels wide, colour 0x00BBGGRR.
     void AddLine(int x1, int y1, int x2, int y2, unsigned bgr, int widthPx);
 
+    // Gives a box the caption of the label that stands for it as the name
+    // assistive technology reads.
+    static void NameBy(TextBox* box, const Label* caption);
+
     // Places a control at a rectangle given in twips.
     static void Place(QWidget* control, int left, int top, int width, int height);
 

@@ -1,6 +1,14 @@
 // The main window through its real widgets: start-up, layout, tab order,
-// "CALCULATE", unit choice and the About labels.
+// "CALCULATE", unit choice, the About labels, and what assistive technology
+// sees of both windows.
+#include <QAccessible>
 #include <QFontInfo>
+#include <QScopeGuard>
+// Assistive technology is switched on in the platform layer; Qt's own tests
+// do the same to see its notifications.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -31,6 +39,18 @@ QStringList UnitTexts(const QWidget* window) {
         texts << Caption(window, QString::fromLatin1(name));
     }
     return texts;
+}
+
+// Name-change notifications that reach assistive technology, by object name.
+QStringList& NameChanges() {
+    static QStringList changes;
+    return changes;
+}
+
+void RecordNameChange(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged && event->object()) {
+        NameChanges() << event->object()->objectName();
+    }
 }
 
 const QStringList kMeterTexts = {
@@ -337,6 +357,115 @@ private slots:
         QCOMPARE(seen.text.split('\n').size(), 4);
         QVERIFY(seen.text.split('\n')[2].startsWith("Mail: "));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void everyLabelIsStaticTextNamedByItsCaption() {
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Label19"), Qt::LeftButton);
+        Form2* employee = window_->EmployeeWindow();
+        QVERIFY(employee);
+        const QList<ui::Label*> mainLabels = window_->findChildren<ui::Label*>();
+        const QList<ui::Label*> employeeLabels = employee->findChildren<ui::Label*>();
+        QCOMPARE(mainLabels.size(), 35);
+        QCOMPARE(employeeLabels.size(), 18);
+        for (ui::Label* label : mainLabels + employeeLabels) {
+            const QString where = label->window()->objectName() + "." + label->objectName();
+            QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(label);
+            QVERIFY2(seen && seen->isValid(), qPrintable(where));
+            QVERIFY2(seen->role() == QAccessible::StaticText, qPrintable(where));
+            QVERIFY2(seen->text(QAccessible::Name) == label->Caption(), qPrintable(where));
+            const bool disabled = where == "Form1.Label14_9" || where == "Form1.Label14_10";
+            QVERIFY2(seen->state().disabled == disabled, qPrintable(where));
+            QVERIFY2(!seen->state().focusable, qPrintable(where));
+        }
+        // Captions written while the program runs are what is read.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(window_.get(), "Label4"))
+                     ->text(QAccessible::Name),
+                 QString("cubic meter"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(employee, "Label24"))
+                     ->text(QAccessible::Name),
+                 QString("11"));
+    }
+
+    void otherControlsAreSeenAsBefore_data() {
+        QTest::addColumn<bool>("employeeWindow");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+        const auto edit = int(QAccessible::EditableText);
+        const auto radio = int(QAccessible::RadioButton);
+        const auto button = int(QAccessible::Button);
+        // Each box is named by the caption that stands for it.
+        QTest::newRow("Text1") << false << "Text1" << edit << "Height";
+        QTest::newRow("Text2") << false << "Text2" << edit << "Width";
+        QTest::newRow("Text3") << false << "Text3" << edit << "Length";
+        QTest::newRow("Text4") << true << "Text4" << edit << "#Extent of Employee ";
+        QTest::newRow("Text5") << true << "Text5" << edit << "#Press the height of your workplace";
+        QTest::newRow("Option1") << false << "Option1" << radio << "meter";
+        QTest::newRow("Option2") << true << "Option2" << radio << "foot";
+        QTest::newRow("Command1") << false << "Command1" << button << "CALCULATE";
+        QTest::newRow("Command2") << true << "Command2" << button << "CALCULATE";
+        QTest::newRow("OLE2") << false << "OLE2" << int(QAccessible::Client) << "Help";
+        QTest::newRow("OLE1") << false << "OLE1" << int(QAccessible::Client) << "More Information";
+        QTest::newRow("Form1") << false << "Form1" << int(QAccessible::Client)
+                               << "Tarvene Calculator";
+        QTest::newRow("Form2") << true << "Form2" << int(QAccessible::Client) << "Employ Basis";
+    }
+
+    void otherControlsAreSeenAsBefore() {
+        QFETCH(bool, employeeWindow);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Label19"), Qt::LeftButton);
+        QWidget* window = employeeWindow ? static_cast<QWidget*>(window_->EmployeeWindow())
+                                         : static_cast<QWidget*>(window_.get());
+        QWidget* control = window->objectName() == name ? window : Find<QWidget>(window, name);
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(seen);
+        QCOMPARE(int(seen->role()), role);
+        QCOMPARE(seen->text(QAccessible::Name), accessibleName);
+    }
+
+    void changedCaptionsAreAnnounced() {
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Label19"), Qt::LeftButton);
+        Form2* employee = window_->EmployeeWindow();
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        const QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler(RecordNameChange);
+        platform->setActive(true);
+        const auto restore = qScopeGuard([&] {
+            platform->setActive(false);
+            QAccessible::installUpdateHandler(previous);
+        });
+
+        Enter("3", "4", "5");
+        NameChanges().clear();
+        Calculate();
+        QCOMPARE(NameChanges(), kResultLabels);
+
+        NameChanges().clear();
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Option2"), Qt::LeftButton);
+        QCOMPARE(NameChanges(), (QStringList{"Label1", "Label2", "Label3", "Label4", "Label5",
+                                             "Label6", "Label7", "Label8", "Label16"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(window_.get(), "Label16"))
+                     ->text(QAccessible::Name),
+                 QString("388.4613"));
+
+        test::Type(Find<QWidget>(employee, "Text4"), "10");
+        test::Type(Find<QWidget>(employee, "Text5"), "2");
+        NameChanges().clear();
+        QTest::mouseClick(Find<QWidget>(employee, "Command2"), Qt::LeftButton);
+        QCOMPARE(NameChanges(), (QStringList{"Label25", "Label26", "Label27"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(employee, "Label25"))
+                     ->text(QAccessible::Name),
+                 QString("110"));
+
+        // The same result again changes nothing and announces nothing.
+        NameChanges().clear();
+        QTest::mouseClick(Find<QWidget>(employee, "Command2"), Qt::LeftButton);
+        QVERIFY(NameChanges().isEmpty());
     }
 
     void enabledLabelsShowTheAboutMessage() {
