@@ -22,12 +22,14 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan; the first fault fails the test, leaks included. The leak check
+# build-asan; the first fault fails the test, leaks included (but for those of
+# system libraries listed in tests/sanitizers/lsan.supp). The leak check
 # does not follow __tls_get_addr: with this glibc its record of the dynamic TLS
 # of Qt's plugins is wrong and the check itself crashes.
 .PHONY: test-sanitizers
 test-sanitizers:
 	@ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	$(MAKE) --no-print-directory test BUILD=build-asan \
 		CMAKE_FLAGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVENE_SANITIZE=ON"

@@ -44,9 +44,9 @@ Form2::Form2()
                            2175, 345, kCentre);
 
     // Six rows, 750 twips apart: caption at 240, value at 5640, unit at 8000.
-    ui::Label* employeesCaption = AddLabel(ElementName("Label15", 5),
-                                           QStringLiteral("#Extent of Employee "), 240, 1545, 5295,
-                                           345, kLeft);
+    ui::Label* employeesCaption =
+        AddLabel(ElementName("Label15", 5), QStringLiteral("#Extent of Employee "), 240, 1545, 5295,
+                 345, kLeft);
     text4_ = AddTextBox(QStringLiteral("Text4"), 5640, 1545, 2200, 390);
     NameBy(text4_, employeesCaption);  // for assistive technology: the caption of its row
     AddLabel(ElementName("Label15", 11), QStringLiteral("Employee"), 8000, 1545, 1575, 345,

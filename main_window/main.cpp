@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QTimer>
 
+#include "common/ui/document_folder.h"
 #include "common/ui/form.h"
+#include "common/ui/quit_on_signals.h"
 #include "common/ui/text_style.h"
 #include "main_window/form1.h"
 
@@ -11,10 +14,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     // Ties the windows to the installed desktop entry "Tarvene Calculator".
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvene"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/form1.ico")));
+    QApplication::setWindowIcon(tarvene::ui::WindowIcon(QStringLiteral(":/form1.ico")));
     tarvene::ui::InstallFontSubstitutes();
+    tarvene::ui::QuitOnSignals();
 
     auto* window = new tarvene::Form1();
     window->ShowMaximizedAtStart();
-    return QApplication::exec();
+    // Once the window is up: document folders of runs that were killed.
+    QTimer::singleShot(0, [] { tarvene::ui::DocumentFolder::RemoveLeftBehind(); });
+    const int code = QApplication::exec();
+    // A signal ends the program as it would have ended it, after the clean-up.
+    if (const int signal = tarvene::ui::QuitSignal()) return 128 + signal;
+    return code;
 }

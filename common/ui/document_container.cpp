@@ -1,15 +1,12 @@
 #include "common/ui/document_container.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 
+#include "common/ui/document_folder.h"
 #include "common/ui/message.h"
 
 // The documents are compiled into this library; a static library has to
@@ -22,27 +19,6 @@ static bool RegisterDocuments() {
 namespace tarvene::ui {
 
 namespace {
-
-// Opening through the desktop: `QDesktopServices::openUrl` reports success as
-// soon as a launcher starts, even when the launcher then finds no application,
-// so ask the MIME database first.
-QString OpenWithDesktop(const QString& path, const QString& mediaType) {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (!xdgMime.isEmpty()) {
-        QProcess query;
-        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mediaType});
-        if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
-            query.readAllStandardOutput().trimmed().isEmpty()) {
-            return QStringLiteral("No application on this computer is registered to open %1 files.")
-                .arg(mediaType);
-        }
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        return QStringLiteral("The desktop could not start an application for %1 files.")
-            .arg(mediaType);
-    }
-    return {};
-}
 
 DocumentOpener& Opener() {
     static DocumentOpener opener;
@@ -62,8 +38,6 @@ DocumentContainer::DocumentContainer(QWidget* parent, const QString& name,
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(document_.title);
 }
-
-DocumentContainer::~DocumentContainer() = default;
 
 void DocumentContainer::SetPresentation(QPixmap presentation) {
     presentation_ = std::move(presentation);
@@ -87,17 +61,9 @@ void DocumentContainer::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Open();
 }
 
-QString DocumentContainer::WriteOut(QString* error) {
-    if (!folder_) {
-        // Owner-only permissions and an unpredictable name, removed with the area.
-        folder_ =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvene-XXXXXX"));
-        if (!folder_->isValid()) {
-            *error = folder_->errorString();
-            folder_.reset();
-            return {};
-        }
-    }
+QString DocumentContainer::WriteOut(QString* error) const {
+    const QString folder = DocumentFolder::Path(error);
+    if (folder.isEmpty()) return {};
     static const bool registered = RegisterDocuments();
     Q_UNUSED(registered);
     QFile source(document_.resource);
@@ -105,7 +71,7 @@ QString DocumentContainer::WriteOut(QString* error) {
         *error = source.errorString();
         return {};
     }
-    const QString path = folder_->filePath(document_.fileName);
+    const QString path = QDir(folder).filePath(document_.fileName);
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 ||
         !target.commit()) {
@@ -126,11 +92,18 @@ void DocumentContainer::Open() {
         return;
     }
     writtenPath_ = path;
+    // The answer may come after this area is gone: it needs nothing of it.
+    OpeningDone done = [title = document_.title](const QString& failure) {
+        if (!failure.isEmpty()) {
+            ShowMessage(
+                QStringLiteral("The %1 document could not be opened. %2").arg(title, failure));
+        }
+    };
     const DocumentOpener& opener = Opener();
-    error = opener ? opener(path, document_.mediaType) : OpenWithDesktop(path, document_.mediaType);
-    if (!error.isEmpty()) {
-        ShowMessage(
-            QStringLiteral("The %1 document could not be opened. %2").arg(document_.title, error));
+    if (opener) {
+        opener(path, document_.mediaType, std::move(done));
+    } else {
+        OpenWithDesktop(path, document_.mediaType, std::move(done));
     }
 }
 

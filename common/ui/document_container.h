@@ -4,9 +4,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
-class QTemporaryDir;
+#include "common/ui/desktop_opener.h"
 
 namespace tarvene::ui {
 
@@ -21,12 +20,13 @@ struct EmbeddedDocument {
     QString mediaType;  // e.g. "application/vnd.ms-powerpoint"
 };
 
-// Hands a written document to the desktop. Returns an empty string on
-// success, otherwise why it could not be opened.
-using DocumentOpener = std::function<QString(const QString& path, const QString& mediaType)>;
+// Hands a written document to whatever opens it and, through `done`, tells
+// how that ended. Returns at once.
+using DocumentOpener =
+    std::function<void(const QString& path, const QString& mediaType, OpeningDone done)>;
 
 // Replaces how documents are opened (tests open nothing). An empty function
-// restores the desktop's own.
+// restores the desktop's own (OpenWithDesktop).
 void SetDocumentOpener(DocumentOpener opener);
 
 // The area that holds an embedded document. It shows the document's cached
@@ -34,19 +34,20 @@ void SetDocumentOpener(DocumentOpener opener);
 // (or nothing, so that what lies beneath shows through), takes the keyboard
 // focus in its window's tab order, and opens the document in the application
 // the desktop registers for its type on a double click. The document is
-// written to a private temporary folder that goes away with the area.
+// written to the program's private document folder, which stays until the
+// program ends, so a viewer that is still starting finds it.
 class DocumentContainer : public QWidget {
     Q_OBJECT
 public:
     DocumentContainer(QWidget* parent, const QString& name, EmbeddedDocument document,
                       QPixmap presentation);
-    ~DocumentContainer() override;
 
     const QString& ClassName() const { return document_.className; }
 
     void SetPresentation(QPixmap presentation);
 
-    // Writes the document out and opens it; tells the user when it cannot.
+    // Writes the document out and hands it to the opener; tells the user
+    // when it cannot be written or opened.
     void Open();
 
     // Where the document was last written (empty before the first opening).
@@ -57,11 +58,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QString WriteOut(QString* error);
+    QString WriteOut(QString* error) const;
 
     EmbeddedDocument document_;
     QPixmap presentation_;
-    std::unique_ptr<QTemporaryDir> folder_;
     QString writtenPath_;
 };
 

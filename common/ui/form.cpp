@@ -1,5 +1,7 @@
 #include "common/ui/form.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPaintEvent>
@@ -44,6 +46,19 @@ QPixmap BackgroundPicture() {
 
 }  // namespace
 
+const QIcon& WindowIcon(const QString& resource) {
+    // One icon per picture for the whole run: a window made anew takes the
+    // same icon and the same decoded images. Emptied with the application.
+    static auto* const icons = new QHash<QString, QIcon>();
+    auto found = icons->find(resource);
+    if (found == icons->end()) {
+        if (icons->isEmpty()) qAddPostRoutine([] { icons->clear(); });
+        EnsurePicturesRegistered();
+        found = icons->insert(resource, QIcon(resource));
+    }
+    return *found;
+}
+
 void StartDecodingBackground() {
     EnsurePicturesRegistered();
     PendingBackground() = std::async(std::launch::async, DecodeBackground);
@@ -53,7 +68,7 @@ Form::Form(const QString& name, const QString& caption, const QString& iconResou
     : QWidget(nullptr) {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowIcon(QIcon(iconResource));
+    setWindowIcon(WindowIcon(iconResource));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(TextStyle());  // every control takes the text style from its window
     // paintEvent() covers every pixel it is asked for (the picture, and the

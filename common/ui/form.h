@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QWidget>
 #include <vector>
@@ -13,6 +14,9 @@ namespace tarvene::ui {
 // while the fonts load and the controls are made. The first window waits for
 // the result; later windows decode their own copy.
 void StartDecodingBackground();
+
+// The window icon made from a picture resource, made once for the run.
+const QIcon& WindowIcon(const QString& resource);
 
 // A window laid out in twips: controls at fixed places measured from the
 // client area's top-left corner, the shared background picture drawn there at

@@ -5,6 +5,7 @@
 # Source it from bash, then:
 #   x_session_start 1280x800   starts the session and exports DISPLAY
 #   x_session_track PID        ends PID too when the script exits
+#   $XS_SERVER_PID             the X server's process id
 #   wait_until SECONDS CMD...  polls CMD until it succeeds; fails after SECONDS
 #   sample_pixel IMAGE X Y     prints "R G B" of a pixel (0-255 each)
 #   shoot FILE                 screenshot of the whole screen
@@ -15,6 +16,7 @@
 
 XS_DIR=""
 XS_PIDS=()
+XS_SERVER_PID=""
 
 x_session_stop() {
     local pid i
@@ -53,6 +55,7 @@ x_session_start() {
     # Xvfb picks a free display and writes its number once it accepts clients.
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$XS_DIR/display" \
         >"$XS_DIR/xvfb.log" 2>&1 &
+    XS_SERVER_PID=$!
     x_session_track $!
     if ! wait_until 20 test -s "$XS_DIR/display"; then
         echo "Xvfb did not start:" >&2

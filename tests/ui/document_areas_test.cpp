@@ -1,11 +1,15 @@
 // The Help and More Information areas of the main window: what they show,
-// focus, and opening their documents (through a stand-in for the desktop).
+// focus, and opening their documents: the folder they are written to, and the
+// desktop's tools (stand-ins on PATH) that open them.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "common/ui/document_container.h"
+#include "common/ui/document_folder.h"
 #include "main_window/form1.h"
 #include "ui_test_support.h"
 
@@ -28,6 +32,64 @@ QByteArray AssetBytes(const char* name) {
     return file.readAll();
 }
 
+// Sets an environment variable for one test and puts it back afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Stand-ins for the desktop's xdg-mime and xdg-open, alone on PATH. Each is
+// a shell script body, or empty for a tool that is not installed. xdg-open
+// leaves the file it was given in `opened`.
+class FakeDesktop {
+public:
+    FakeDesktop(const QByteArray& xdgMime, const QByteArray& xdgOpen) {
+        Write("xdg-mime", xdgMime);
+        Write("xdg-open", xdgOpen.isEmpty()
+                              ? xdgOpen
+                              : "printf '%s' \"$1\" > '" +
+                                    QFile::encodeName(dir_.filePath("opened")) + "'\n" + xdgOpen);
+        path_ = std::make_unique<ScopedEnvironment>("PATH", QFile::encodeName(dir_.path()));
+    }
+
+    // What xdg-open was given, once it has run.
+    QString Opened() const {
+        QFile file(dir_.filePath("opened"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    void Write(const char* name, const QByteArray& body) {
+        if (body.isEmpty()) return;
+        QFile file(dir_.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + "\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ScopedEnvironment> path_;
+};
+
 }  // namespace
 
 class DocumentAreasTest : public QObject {
@@ -47,13 +109,14 @@ private slots:
     void init() {
         opened_.clear();
         openerAnswer_.clear();
-        ui::SetDocumentOpener([this](const QString& path, const QString& mediaType) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            opened_.append({path, mediaType, file.readAll(), QFileInfo(path).permissions(),
-                            QFileInfo(QFileInfo(path).absolutePath()).permissions()});
-            return openerAnswer_;
-        });
+        ui::SetDocumentOpener(
+            [this](const QString& path, const QString& mediaType, ui::OpeningDone done) {
+                QFile file(path);
+                file.open(QIODevice::ReadOnly);
+                opened_.append({path, mediaType, file.readAll(), QFileInfo(path).permissions(),
+                                QFileInfo(QFileInfo(path).absolutePath()).permissions()});
+                done(openerAnswer_);
+            });
         messages_ = std::make_unique<test::MessageRecorder>();
         window_ = test::StartMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -117,12 +180,121 @@ private slots:
         QCOMPARE(opened_.size(), 2);
         QVERIFY(window_->isEnabled());
 
-        // Nothing is left behind once the window is gone.
-        const QString folder = QFileInfo(call.path).absolutePath();
-        QVERIFY(QFileInfo::exists(call.path));
+        // The document stays for a viewer that is still starting when the
+        // window goes; the folder goes when the program ends.
         window_.reset();
-        QVERIFY(!QFileInfo::exists(call.path));
-        QVERIFY(!QDir(folder).exists());
+        QVERIFY(QFileInfo::exists(call.path));
+    }
+
+    void documentsShareOneFolderMadeAgainWhenItHasGone() {
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 2);
+        const QString folder = QFileInfo(opened_[0].path).absolutePath();
+        QCOMPARE(QFileInfo(opened_[1].path).absolutePath(), folder);
+
+        QVERIFY(QDir(folder).removeRecursively());  // a temp cleaner, a user
+        QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 3);
+        QVERIFY(opened_[2].bytes == AssetBytes("more_information.pdf"));
+        QVERIFY(QFileInfo(opened_[2].path).absolutePath() != folder);
+        QVERIFY(messages_->messages.isEmpty());
+    }
+
+    void unusableTemporaryDirectoryFallsBackToTmp_data() {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("missing") << QByteArray("/nonexistent-tarvene-test/tmp");
+        QTest::newRow("a file") << QByteArray("/dev/null");
+    }
+
+    void unusableTemporaryDirectoryFallsBackToTmp() {
+        QFETCH(QByteArray, tmpdir);
+        ui::DocumentFolder::Remove();  // the next opening makes the folder
+        const ScopedEnvironment environment("TMPDIR", tmpdir);
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 1);
+        QVERIFY2(opened_[0].path.startsWith("/tmp/tarvene-"), qPrintable(opened_[0].path));
+        QVERIFY(opened_[0].bytes == AssetBytes("help.ppt"));
+        ui::DocumentFolder::Remove();
+    }
+
+    void desktopToolsOpenTheDocumentOrSayWhyNot_data() {
+        QTest::addColumn<QByteArray>("xdgMime");
+        QTest::addColumn<QByteArray>("xdgOpen");
+        QTest::addColumn<bool>("launched");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("opened") << QByteArray("echo viewer.desktop") << QByteArray("exit 0") << true
+                                << QString();
+        QTest::newRow("no application registered")
+            << QByteArray("exit 0") << QByteArray("exit 0") << false
+            << "The More Information document could not be opened. No application on this "
+               "computer is registered to open application/pdf files.";
+        QTest::newRow("launcher fails")
+            << QByteArray("echo viewer.desktop") << QByteArray("exit 4") << true
+            << "The More Information document could not be opened. The desktop's launcher, "
+               "xdg-open, reported a failure (exit status 4).";
+        QTest::newRow("launcher crashes")
+            << QByteArray("echo viewer.desktop") << QByteArray("kill -SEGV $$") << true
+            << "The More Information document could not be opened. The desktop's launcher, "
+               "xdg-open, stopped unexpectedly.";
+        QTest::newRow("no MIME query, launcher fails")
+            << QByteArray() << QByteArray("exit 3") << true
+            << "The More Information document could not be opened. The desktop's launcher, "
+               "xdg-open, reported a failure (exit status 3).";
+        QTest::newRow("no desktop tools")
+            << QByteArray() << QByteArray() << false
+            << "The More Information document could not be opened. The desktop's launcher, "
+               "xdg-open, is not installed.";
+    }
+
+    void desktopToolsOpenTheDocumentOrSayWhyNot() {
+        QFETCH(QByteArray, xdgMime);
+        QFETCH(QByteArray, xdgOpen);
+        QFETCH(bool, launched);
+        QFETCH(QString, message);
+        ui::SetDocumentOpener({});
+        const FakeDesktop desktop(xdgMime, xdgOpen);
+        QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!desktop.Opened().isEmpty());
+            QTest::qWait(200);  // no message follows
+            QVERIFY(messages_->messages.isEmpty());
+        } else {
+            QTRY_COMPARE(messages_->messages, QStringList{message});
+        }
+        if (launched) {
+            QVERIFY(desktop.Opened().endsWith("/Tarvene More Information.pdf"));
+            QVERIFY(QFile(desktop.Opened()).open(QIODevice::ReadOnly));
+        } else {
+            QVERIFY(desktop.Opened().isEmpty());
+        }
+    }
+
+    void slowDesktopKeepsTheWindowsResponsive_data() {
+        QTest::addColumn<QByteArray>("xdgMime");
+        QTest::addColumn<int>("atMostMs");
+        // A query that answers late, and one that never does: after five
+        // seconds the launcher gets the document without the answer.
+        QTest::newRow("slow query") << QByteArray("sleep 2; echo viewer.desktop") << 4000;
+        QTest::newRow("hanging query") << QByteArray("exec sleep 60") << 8000;
+    }
+
+    void slowDesktopKeepsTheWindowsResponsive() {
+        QFETCH(QByteArray, xdgMime);
+        QFETCH(int, atMostMs);
+        ui::SetDocumentOpener({});
+        const FakeDesktop desktop(xdgMime, "exit 0");
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        // Meanwhile the windows take input.
+        QTest::mouseClick(Find<QWidget>(window_.get(), "Label19"), Qt::LeftButton);
+        QVERIFY(window_->EmployeeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop.Opened().isEmpty(), atMostMs);
+        QVERIFY(desktop.Opened().endsWith("/Tarvene Help.pps"));
+        QVERIFY(messages_->messages.isEmpty());
     }
 
     void singleClickFocusAndKeysOpenNothing() {

@@ -184,11 +184,15 @@ private slots:
         QTest::mouseClick(Find<QWidget>(window, "Option2"), Qt::LeftButton);
         Enter(window, "10", "2");
         Calculate(window);
+        const qint64 icon = window->windowIcon().cacheKey();
+        QVERIFY(icon != main_->windowIcon().cacheKey());
         CloseAndWait(window);
         QVERIFY(!main_->EmployeeWindow());
 
         Form2* again = OpenFromLink();
         QVERIFY(again);
+        // The icon is made once for the run: a fresh window keeps no new images.
+        QCOMPARE(again->windowIcon().cacheKey(), icon);
         QVERIFY(Find<ui::OptionButton>(again, "Option1")->isChecked());
         QCOMPARE(UnitTexts(again), kMeterTexts);
         QVERIFY(Find<ui::TextBox>(again, "Text4")->text().isEmpty());

@@ -9,6 +9,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>

@@ -1,0 +1,132 @@
+#include "common/ui/desktop_opener.h"
+
+#include <unistd.h>
+
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace tarvene::ui {
+
+namespace {
+
+// How long the MIME database may take before the document is handed to the
+// launcher without its answer.
+constexpr int kQueryPatienceMs = 5000;
+
+class DesktopOpening;
+
+// Openings still waiting for the desktop. Never destroyed: an opening that is
+// still running when the program ends is left to finish on its own (a
+// QProcess that is destroyed kills its process).
+QSet<DesktopOpening*>& Running() {
+    static auto* running = new QSet<DesktopOpening*>();
+    return *running;
+}
+
+class DesktopOpening : public QObject {
+public:
+    DesktopOpening(QString path, QString mediaType, OpeningDone done)
+        : path_(std::move(path)), mediaType_(std::move(mediaType)), done_(std::move(done)) {
+        Running().insert(this);
+    }
+
+    void Start() {
+        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (xdgMime.isEmpty()) {
+            Launch();  // the launcher tells whether it can open it
+            return;
+        }
+        query_ = new QProcess(this);
+        query_->setStandardInputFile(QProcess::nullDevice());
+        query_->setStandardErrorFile(QProcess::nullDevice());
+        connect(query_, &QProcess::finished, this, [this](int, QProcess::ExitStatus status) {
+            if (!AwaitingQuery()) return;
+            if (status == QProcess::NormalExit &&
+                query_->readAllStandardOutput().trimmed().isEmpty()) {
+                Finish(QStringLiteral("No application on this computer is registered to open %1 "
+                                      "files.")
+                           .arg(mediaType_));
+                return;
+            }
+            Launch();
+        });
+        connect(query_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart && AwaitingQuery()) Launch();
+        });
+        QTimer::singleShot(kQueryPatienceMs, this, [this] {
+            if (!AwaitingQuery()) return;
+            query_->kill();
+            Launch();
+        });
+        query_->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mediaType_});
+    }
+
+private:
+    bool AwaitingQuery() const { return !launched_ && !finished_; }
+
+    void Launch() {
+        launched_ = true;
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (xdgOpen.isEmpty()) {
+            Finish(QStringLiteral("The desktop's launcher, xdg-open, is not installed."));
+            return;
+        }
+        // Not a child of this object: it is deleted only once it has finished.
+        launcher_ = new QProcess();
+        launcher_->setStandardInputFile(QProcess::nullDevice());
+        // No pipes back to the program: a viewer that writes to them must not
+        // fail once the program has ended.
+        launcher_->setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its own session: a Ctrl+C or hang-up meant for the program does not
+        // reach the viewer.
+        launcher_->setChildProcessModifier([] { ::setsid(); });
+        connect(
+            launcher_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit) {
+                    Finish(
+                        QStringLiteral("The desktop's launcher, xdg-open, stopped unexpectedly."));
+                } else if (code != 0) {
+                    Finish(QStringLiteral("The desktop's launcher, xdg-open, reported a failure "
+                                          "(exit status %1).")
+                               .arg(code));
+                } else {
+                    Finish({});
+                }
+            });
+        connect(launcher_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                Finish(
+                    QStringLiteral("The desktop's launcher, xdg-open, could not be started (%1).")
+                        .arg(launcher_->errorString()));
+            }
+        });
+        launcher_->start(xdgOpen, {path_});
+    }
+
+    void Finish(const QString& error) {
+        if (finished_) return;
+        finished_ = true;
+        Running().remove(this);
+        if (launcher_) launcher_->deleteLater();
+        deleteLater();
+        done_(error);
+    }
+
+    QString path_;
+    QString mediaType_;
+    OpeningDone done_;
+    QProcess* query_ = nullptr;
+    QProcess* launcher_ = nullptr;
+    bool launched_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+void OpenWithDesktop(const QString& path, const QString& mediaType, OpeningDone done) {
+    (new DesktopOpening(path, mediaType, std::move(done)))->Start();
+}
+
+}  // namespace tarvene::ui
