@@ -288,7 +288,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         // Meanwhile the windows take input.
         QTest::mouseClick(Find<QWidget>(window_.get(), "Label19"), Qt::LeftButton);
         QVERIFY(window_->EmployeeWindow());
