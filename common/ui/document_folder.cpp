@@ -64,8 +64,8 @@ public:
 
     QTemporaryDir* dir() const { return dir_.get(); }
 
+    // Takes a new folder; the old one has been cleared.
     void Set(std::unique_ptr<QTemporaryDir> dir) {
-        Clear();
         dir_ = std::move(dir);
         lock_ = TakeLock(dir_->path());
     }

@@ -27,7 +27,7 @@ public:
     // and anything not owned by this user stay untouched.
     static void RemoveLeftBehind();
 
-    // Removes the folder now (the program ends).
+    // Removes the folder now; the next opening makes a new one.
     static void Remove();
 };
 

@@ -15,7 +15,7 @@ namespace {
 // A signal handler may do next to nothing: it writes the signal's number to a
 // socket that the event loop watches.
 int wakeUp[2] = {-1, -1};
-volatile std::sig_atomic_t quitSignal = 0;
+int quitSignal = 0;  // set by the event loop, not by the handler
 
 extern "C" void OnQuitSignal(int signal) {
     const unsigned char number = static_cast<unsigned char>(signal);
