@@ -67,15 +67,33 @@ x_session_start() {
     export QT_QPA_PLATFORM=xcb
     unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
 
-    # icewm with its default settings, whatever the user's own are.
-    ICEWM_PRIVCFG="$XS_DIR/icewm" icewm >"$XS_DIR/icewm.log" 2>&1 &
-    x_session_track $!
-    if ! wait_until 20 xprop -root -notype _NET_SUPPORTING_WM_CHECK _NET_WORKAREA \
-        >/dev/null 2>&1 || ! wait_until 20 work_area_ready; then
-        echo "icewm did not start:" >&2
-        cat "$XS_DIR/icewm.log" >&2
+    if ! wait_until 20 xprop -root >/dev/null 2>&1; then
+        echo "Xvfb does not answer on $DISPLAY:" >&2
+        cat "$XS_DIR/xvfb.log" >&2
         return 1
     fi
+
+    # icewm with its default settings, whatever the user's own are. Rarely,
+    # while the whole suite runs, it has failed to open the display ("Can't
+    # open display"); it gets a second and a third try.
+    local try
+    for try in 1 2 3; do
+        ICEWM_PRIVCFG="$XS_DIR/icewm" icewm >>"$XS_DIR/icewm.log" 2>&1 &
+        x_session_track $!
+        if wait_until 20 wm_settled $! && kill -0 $! 2>/dev/null &&
+            wait_until 20 work_area_ready; then
+            return 0
+        fi
+        echo "icewm did not start (try $try):" >&2
+        cat "$XS_DIR/icewm.log" >&2
+    done
+    return 1
+}
+
+# Whether the window manager PID has announced itself, or has given up.
+wm_settled() {
+    ! kill -0 "$1" 2>/dev/null ||
+        xprop -root -notype _NET_SUPPORTING_WM_CHECK _NET_WORKAREA >/dev/null 2>&1
 }
 
 # The work area is ready once the task bar has taken its strip of the screen.
