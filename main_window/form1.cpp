@@ -28,6 +28,19 @@ const char* const kLengthWarning =
     "Type actual length of your workplace in number. Zero or any symbol/word can not be actual "
     "length.";
 
+// The two documents the window carries.
+ui::EmbeddedDocument HelpDocument() {
+    return {QStringLiteral("PowerPoint.Show.8"), QStringLiteral("Help"),
+            QStringLiteral(":/documents/help.ppt"), QStringLiteral("Tarvene Help.pps"),
+            QStringLiteral("application/vnd.ms-powerpoint")};
+}
+
+ui::EmbeddedDocument MoreInformationDocument() {
+    return {QStringLiteral("AcroExch.Document.7"), QStringLiteral("More Information"),
+            QStringLiteral(":/documents/more_information.pdf"),
+            QStringLiteral("Tarvene More Information.pdf"), QStringLiteral("application/pdf")};
+}
+
 // The part of a picture stretched to `extent` that an area of `visible` size
 // shows from its top-left corner; only that part is scaled.
 QPixmap PresentationStrip(const QPixmap& picture, QSize extent, QSize visible) {
@@ -130,19 +143,10 @@ Form1::Form1()
     // The two embedded documents lie exactly over the disabled labels 10 and 9.
     // More Information shows no picture, so the label beneath shows through;
     // Help's picture is set once the window is built (see below).
-    ole2_ = new ui::DocumentContainer(
-        this, QStringLiteral("OLE2"),
-        {QStringLiteral("PowerPoint.Show.8"), QStringLiteral("Help"),
-         QStringLiteral(":/documents/help.ppt"), QStringLiteral("Tarvene Help.pps"),
-         QStringLiteral("application/vnd.ms-powerpoint")},
-        QPixmap());
+    ole2_ = new ui::DocumentContainer(this, QStringLiteral("OLE2"), HelpDocument(), QPixmap());
     Place(ole2_, 5114, 7440, 4811, 345);
-    ole1_ = new ui::DocumentContainer(
-        this, QStringLiteral("OLE1"),
-        {QStringLiteral("AcroExch.Document.7"), QStringLiteral("More Information"),
-         QStringLiteral(":/documents/more_information.pdf"),
-         QStringLiteral("Tarvene More Information.pdf"), QStringLiteral("application/pdf")},
-        QPixmap());
+    ole1_ = new ui::DocumentContainer(this, QStringLiteral("OLE1"), MoreInformationDocument(),
+                                      QPixmap());
     Place(ole1_, 5114, 7800, 4811, 345);
 
     // The unit box.
@@ -195,6 +199,10 @@ void Form1::ShowMaximizedAtStart() {
     // restore to.
     show();
     showMaximized();
+}
+
+QStringList Form1::DocumentFileNames() {
+    return {HelpDocument().fileName, MoreInformationDocument().fileName};
 }
 
 Form2* Form1::EmployeeWindow() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <map>
 
 #include "common/ui/document_container.h"
@@ -21,6 +22,9 @@ public:
 
     // Places the window at its restored place and size and shows it maximized.
     void ShowMaximizedAtStart();
+
+    // The names under which the window's documents are written out.
+    static QStringList DocumentFileNames();
 
     // The employee-basis window, while one is open (for tests).
     Form2* EmployeeWindow() const;

@@ -21,9 +21,12 @@ int main(int argc, char* argv[]) {
     auto* window = new tarvene::Form1();
     window->ShowMaximizedAtStart();
     // Once the window is up: document folders of runs that were killed.
-    QTimer::singleShot(0, [] { tarvene::ui::DocumentFolder::RemoveLeftBehind(); });
+    QTimer::singleShot(0, [] {
+        tarvene::ui::DocumentFolder::RemoveLeftBehind(tarvene::Form1::DocumentFileNames());
+    });
     const int code = QApplication::exec();
-    // A signal ends the program as it would have ended it, after the clean-up.
+    // Ended by a signal, after the clean-up: the status a shell gives a
+    // program that the signal ended, 128 plus its number.
     if (const int signal = tarvene::ui::QuitSignal()) return 128 + signal;
     return code;
 }

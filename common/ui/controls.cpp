@@ -66,8 +66,8 @@ void Label::SetColours(const QColor& background, const QColor& text) {
 }
 
 void Label::paintEvent(QPaintEvent*) {
-    // Framed labels take the window background and window text colours,
-    // plain ones the default label colours, unless given colours of their own.
+    // Framed labels take a text box's colours, plain ones the window's own,
+    // unless given colours of their own.
     const QPalette& colours = palette();
     const QColor background = background_.isValid()
                                   ? background_

@@ -7,8 +7,9 @@
 namespace tarvene::ui {
 
 // How a label is drawn: framed labels have a single-line border and the
-// window background / window text colours; plain labels have no border and
-// the default label colours. Both are opaque.
+// colours of a text box (the palette's Base and Text); plain labels have no
+// border and the window's own colours (Window and WindowText), as a label
+// has by default. Both are opaque.
 enum class LabelLook { Framed, Plain };
 
 // A label drawn on its window: opaque, text wrapped within its width, raising
@@ -21,7 +22,6 @@ public:
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    Qt::Alignment Alignment() const { return alignment_; }
     // Fixed colours for background and text, kept when the label is disabled.
     void SetColours(const QColor& background, const QColor& text);
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -15,22 +14,26 @@ namespace {
 // launcher without its answer.
 constexpr int kQueryPatienceMs = 5000;
 
-class DesktopOpening;
+// How much of the MIME database's answer is read: its first line, which
+// names the application, and never more than this.
+constexpr qsizetype kAnswerLimit = 4096;
 
-// Openings still waiting for the desktop. Never destroyed: an opening that is
-// still running when the program ends is left to finish on its own (a
-// QProcess that is destroyed kills its process).
-QSet<DesktopOpening*>& Running() {
-    static auto* running = new QSet<DesktopOpening*>();
-    return *running;
+// Owns the openings still waiting for the desktop and is never destroyed:
+// an opening still running when the program ends is left to finish on its
+// own (a QProcess that is destroyed kills its process). Each opening deletes
+// itself once it has finished.
+QObject* Openings() {
+    static auto* openings = new QObject();
+    return openings;
 }
 
 class DesktopOpening : public QObject {
 public:
     DesktopOpening(QString path, QString mediaType, OpeningDone done)
-        : path_(std::move(path)), mediaType_(std::move(mediaType)), done_(std::move(done)) {
-        Running().insert(this);
-    }
+        : QObject(Openings()),
+          path_(std::move(path)),
+          mediaType_(std::move(mediaType)),
+          done_(std::move(done)) {}
 
     void Start() {
         const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -41,16 +44,26 @@ public:
         query_ = new QProcess(this);
         query_->setStandardInputFile(QProcess::nullDevice());
         query_->setStandardErrorFile(QProcess::nullDevice());
+        // Read as it comes, so that a query that writes without end costs no
+        // memory: the answer is complete with its first line.
+        connect(query_, &QProcess::readyReadStandardOutput, this, [this] {
+            if (!AwaitingQuery()) return;
+            answer_ += query_->read(kAnswerLimit - answer_.size());
+            if (answer_.contains('\n') || answer_.size() >= kAnswerLimit) {
+                // Nothing more is read; whatever still writes to it is stopped.
+                query_->closeReadChannel(QProcess::StandardOutput);
+                query_->kill();
+                Answered();
+            }
+        });
         connect(query_, &QProcess::finished, this, [this](int, QProcess::ExitStatus status) {
             if (!AwaitingQuery()) return;
-            if (status == QProcess::NormalExit &&
-                query_->readAllStandardOutput().trimmed().isEmpty()) {
-                Finish(QStringLiteral("No application on this computer is registered to open %1 "
-                                      "files.")
-                           .arg(mediaType_));
-                return;
+            if (status == QProcess::NormalExit) {
+                answer_ += query_->read(kAnswerLimit - answer_.size());
+                Answered();
+            } else {
+                Launch();
             }
-            Launch();
         });
         connect(query_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart && AwaitingQuery()) Launch();
@@ -66,6 +79,14 @@ public:
 private:
     bool AwaitingQuery() const { return !launched_ && !finished_; }
 
+    // The database has answered. An empty answer does not stop the opening:
+    // the launcher has ways of its own (a browser, say) and decides; only
+    // when it then fails is no registered application the reason given.
+    void Answered() {
+        noneRegistered_ = answer_.left(answer_.indexOf('\n')).trimmed().isEmpty();
+        Launch();
+    }
+
     void Launch() {
         launched_ = true;
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -73,8 +94,7 @@ private:
             Finish(QStringLiteral("The desktop's launcher, xdg-open, is not installed."));
             return;
         }
-        // Not a child of this object: it is deleted only once it has finished.
-        launcher_ = new QProcess();
+        launcher_ = new QProcess(this);
         launcher_->setStandardInputFile(QProcess::nullDevice());
         // No pipes back to the program: a viewer that writes to them must not
         // fail once the program has ended.
@@ -87,6 +107,10 @@ private:
                 if (status != QProcess::NormalExit) {
                     Finish(
                         QStringLiteral("The desktop's launcher, xdg-open, stopped unexpectedly."));
+                } else if (code != 0 && noneRegistered_) {
+                    Finish(QStringLiteral("No application on this computer is registered to "
+                                          "open %1 files.")
+                               .arg(mediaType_));
                 } else if (code != 0) {
                     Finish(QStringLiteral("The desktop's launcher, xdg-open, reported a failure "
                                           "(exit status %1).")
@@ -108,8 +132,6 @@ private:
     void Finish(const QString& error) {
         if (finished_) return;
         finished_ = true;
-        Running().remove(this);
-        if (launcher_) launcher_->deleteLater();
         deleteLater();
         done_(error);
     }
@@ -119,6 +141,8 @@ private:
     OpeningDone done_;
     QProcess* query_ = nullptr;
     QProcess* launcher_ = nullptr;
+    QByteArray answer_;  // what the MIME database has said so far
+    bool noneRegistered_ = false;
     bool launched_ = false;
     bool finished_ = false;
 };

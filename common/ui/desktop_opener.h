@@ -9,10 +9,12 @@ namespace tarvene::ui {
 using OpeningDone = std::function<void(const QString& error)>;
 
 // Opens a file in the application that the desktop registers for its media
-// type, through the freedesktop.org tools: `xdg-mime query default` first
-// (the launcher reports success even when it then finds no application),
-// then `xdg-open`. Returns at once; `done` is called from the event loop when
-// the desktop has answered, so the windows stay responsive meanwhile.
+// type, through the freedesktop.org tools: `xdg-mime query default` first,
+// then `xdg-open`, which decides. When the launcher fails and the MIME
+// database named no application, the user is told that none is registered;
+// otherwise how the launcher failed. Returns at once; `done` is called from
+// the event loop when the desktop has answered, so the windows stay
+// responsive meanwhile.
 //
 // The launcher runs in a session of its own and the program never ends it:
 // where it waits for the viewer it starts, that viewer outlives the windows

@@ -1,10 +1,8 @@
 #include "common/ui/document_container.h"
 
-#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "common/ui/document_folder.h"
 #include "common/ui/message.h"
@@ -62,8 +60,6 @@ void DocumentContainer::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QString DocumentContainer::WriteOut(QString* error) const {
-    const QString folder = DocumentFolder::Path(error);
-    if (folder.isEmpty()) return {};
     static const bool registered = RegisterDocuments();
     Q_UNUSED(registered);
     QFile source(document_.resource);
@@ -71,15 +67,7 @@ QString DocumentContainer::WriteOut(QString* error) const {
         *error = source.errorString();
         return {};
     }
-    const QString path = QDir(folder).filePath(document_.fileName);
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 ||
-        !target.commit()) {
-        *error = target.errorString();
-        return {};
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return path;
+    return DocumentFolder::Write(document_.fileName, source.readAll(), error);
 }
 
 void DocumentContainer::Open() {
@@ -91,7 +79,6 @@ void DocumentContainer::Open() {
                         .arg(document_.title, error));
         return;
     }
-    writtenPath_ = path;
     // The answer may come after this area is gone: it needs nothing of it.
     OpeningDone done = [title = document_.title](const QString& failure) {
         if (!failure.isEmpty()) {

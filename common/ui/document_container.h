@@ -50,9 +50,6 @@ public:
     // when it cannot be written or opened.
     void Open();
 
-    // Where the document was last written (empty before the first opening).
-    QString WrittenPath() const { return writtenPath_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,7 +59,6 @@ private:
 
     EmbeddedDocument document_;
     QPixmap presentation_;
-    QString writtenPath_;
 };
 
 }  // namespace tarvene::ui

@@ -1,86 +1,358 @@
 #include "common/ui/document_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvene::ui {
 
 namespace {
 
-// QTemporaryDir puts six random characters in place of the X's.
-const char* const kNameTemplate = "/tarvene-XXXXXX";
-const char* const kNamePattern = "tarvene-??????";
-const char* const kLockName = "/.lock";
-const char* const kNewLockName = "/.lock.new";
+constexpr std::string_view kNamePrefix = "tarvene-";
+constexpr std::string_view kNameCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kRandomLength = 6;
+const char* const kLockName = ".lock";
+const char* const kNewLockName = ".lock.new";
 
-QByteArray Native(const QString& path) {
-    return QFile::encodeName(path);
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
-// A directory itself (not a link to one) that belongs to this user.
-bool IsOwnDirectory(const QString& path) {
-    struct stat info {};
-    return ::lstat(Native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid();
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool IsWritableDirectory(const QString& path) {
-    if (path.isEmpty()) return false;
-    struct stat info {};
-    const QByteArray native = Native(path);
-    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           ::access(native.constData(), W_OK | X_OK) == 0;
-}
-
-// Locks the folder for this run. The lock file is made and locked under
-// another name and then renamed, so no other run ever finds it unlocked while
-// this one lives. Without a lock the folder is simply never judged left behind.
-int TakeLock(const QString& folder) {
-    const QByteArray fresh = Native(folder + QLatin1String(kNewLockName));
-    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-        ::rename(fresh.constData(), Native(folder + QLatin1String(kLockName)).constData()) != 0) {
-        ::close(fd);
-        ::unlink(fresh.constData());
-        return -1;
+// A file descriptor, closed with its owner.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = other.Release();
+        }
+        return *this;
     }
-    return fd;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    void Reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Which file a name or descriptor stands for.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity IdentityOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino};
 }
 
-// The folder of this run, removed with its contents when the program ends:
-// a static object is destroyed on return from main and on exit().
+// What `name` in the directory `dir` is, without following a link.
+bool Look(int dir, const std::string& name, struct stat* info) {
+    return ::fstatat(dir, name.c_str(), info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Whether `name` in `dir` is still the very file `identity` (of the given
+// type, not a link to one).
+bool IsStill(int dir, const std::string& name, const Identity& identity, mode_t type) {
+    struct stat info {};
+    return Look(dir, name, &info) && (info.st_mode & S_IFMT) == type &&
+           IdentityOf(info) == identity;
+}
+
+// The names in a directory, "." and ".." left out.
+bool Entries(int dir, std::vector<std::string>* names) {
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return false;
+    DIR* stream = ::fdopendir(listing);
+    if (!stream) {
+        ::close(listing);
+        return false;
+    }
+    while (const struct dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names->emplace_back(name);
+    }
+    ::closedir(stream);
+    return true;
+}
+
+// Whether a name is one the program gives its folders: the prefix and six
+// letters or digits, exactly as MakeName() draws them.
+bool IsFolderName(std::string_view name) {
+    if (name.size() != kNamePrefix.size() + kRandomLength || !name.starts_with(kNamePrefix)) {
+        return false;
+    }
+    for (const char c : name.substr(kNamePrefix.size())) {
+        if (kNameCharacters.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
+std::string MakeName() {
+    unsigned char random[kRandomLength] = {};
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        // Unpredictability only keeps other users from guessing; the folder
+        // is made only where nothing stands yet.
+        auto seed = static_cast<unsigned long long>(
+                        std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                    static_cast<unsigned long long>(::getpid());
+        for (unsigned char& byte : random) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            byte = static_cast<unsigned char>(seed >> 33);
+        }
+    }
+    std::string name(kNamePrefix);
+    for (const unsigned char byte : random) name += kNameCharacters[byte % kNameCharacters.size()];
+    return name;
+}
+
+// The name under which a document is written before it replaces its earlier
+// copy.
+std::string PartialName(const std::string& fileName) {
+    return "." + fileName + ".new";
+}
+
+// Writes all of `bytes`; a write that stores fewer bytes than asked is tried
+// again with the rest, which tells why no more can be stored.
+bool WriteAll(int fd, const QByteArray& bytes, QString* error) {
+    const char* data = bytes.constData();
+    size_t left = static_cast<size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            *error = ErrorText(errno);
+            return false;
+        }
+        if (written == 0) {
+            *error = QStringLiteral("no more of it could be stored");
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Removes `name` from the temporary directory `base` when it is a folder of
+// this user that a killed run left behind (see RemoveLeftBehind()).
+void RemoveIfLeftBehind(int base, const std::string& name, const std::set<std::string>& ours) {
+    struct stat info {};
+    if (!Look(base, name, &info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return;
+    const Identity folderIdentity = IdentityOf(info);
+    const Descriptor folder(
+        ::openat(base, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid() || ::fstat(folder.get(), &info) != 0 ||
+        IdentityOf(info) != folderIdentity) {
+        return;
+    }
+
+    // The lock: a regular file of this user's, looked at before it is opened
+    // so that no FIFO or device is ever opened, and opened without waiting.
+    struct stat lockInfo {};
+    if (!Look(folder.get(), kLockName, &lockInfo) || !S_ISREG(lockInfo.st_mode) ||
+        lockInfo.st_uid != ::geteuid()) {
+        return;
+    }
+    const Descriptor lock(::openat(folder.get(), kLockName,
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!lock.valid() || ::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        IdentityOf(info) != IdentityOf(lockInfo)) {
+        return;
+    }
+    // The lock is free only when the run that made the folder has ended.
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) return;
+
+    // Only what the program writes there, as regular files.
+    std::vector<std::string> entries;
+    if (!Entries(folder.get(), &entries)) return;
+    for (const std::string& entry : entries) {
+        struct stat entryInfo {};
+        if (!ours.contains(entry) || !Look(folder.get(), entry, &entryInfo) ||
+            !S_ISREG(entryInfo.st_mode)) {
+            return;
+        }
+    }
+    for (const std::string& entry : entries) ::unlinkat(folder.get(), entry.c_str(), 0);
+    // Fails, and leaves it, if anything has been put in it meanwhile.
+    if (IsStill(base, name, folderIdentity, S_IFDIR)) ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
+}
+
+// The folder of this run, removed when the program ends: a static object is
+// destroyed on return from main and on exit().
 class RunFolder {
 public:
     ~RunFolder() { Clear(); }
 
-    QTemporaryDir* dir() const { return dir_.get(); }
+    Identity identity() const { return identity_; }
+    bool exists() const { return folder_.valid(); }
 
-    // Takes a new folder; the old one has been cleared.
-    void Set(std::unique_ptr<QTemporaryDir> dir) {
-        dir_ = std::move(dir);
-        lock_ = TakeLock(dir_->path());
+    // Whether the folder's path still names the folder this run made.
+    bool IsStillHere() const {
+        struct stat info {};
+        return exists() && ::lstat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+               IdentityOf(info) == identity_;
     }
 
-    // Forgets the folder; removes it unless `remove` is false.
-    void Clear(bool remove = true) {
-        if (dir_ && !remove) dir_->setAutoRemove(false);
-        dir_.reset();
-        if (lock_ >= 0) ::close(lock_);
-        lock_ = -1;
+    // Makes a new folder in `base`.
+    bool Make(const QString& base, QString* error) {
+        Forget();
+        const std::string basePath = Native(base);
+        const Descriptor baseDir(::open(basePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!baseDir.valid()) {
+            *error = ErrorText(errno);
+            return false;
+        }
+        std::string name;
+        for (int attempt = 0;; ++attempt) {
+            name = MakeName();
+            if (::mkdirat(baseDir.get(), name.c_str(), S_IRWXU) == 0) break;
+            if (errno != EEXIST || attempt == 100) {
+                *error = ErrorText(errno);
+                return false;
+            }
+        }
+        Descriptor folder(
+            ::openat(baseDir.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || info.st_uid != ::geteuid()) {
+            *error = QStringLiteral("the new folder was replaced before it could be used");
+            return false;
+        }
+        folder_ = std::move(folder);
+        identity_ = IdentityOf(info);
+        path_ = basePath + "/" + name;
+        TakeLock();
+        return true;
+    }
+
+    // Writes a document into the folder (see DocumentFolder::Write()).
+    QString Write(const std::string& fileName, const QByteArray& bytes, QString* error) {
+        const std::string partial = PartialName(fileName);
+        Descriptor file(::openat(folder_.get(), partial.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                 S_IRUSR | S_IWUSR));
+        if (!file.valid()) {
+            *error = ErrorText(errno);
+            return {};
+        }
+        struct stat info {};
+        ::fstat(file.get(), &info);
+        const Identity written = IdentityOf(info);
+        bool stored = WriteAll(file.get(), bytes, error);
+        if (::close(file.Release()) != 0 && stored) {
+            stored = false;
+            *error = ErrorText(errno);
+        }
+        if (stored &&
+            ::renameat(folder_.get(), partial.c_str(), folder_.get(), fileName.c_str()) != 0) {
+            stored = false;
+            *error = ErrorText(errno);
+        }
+        if (stored) {
+            written_[fileName] = written;
+            return QFile::decodeName(QByteArray::fromStdString(path_ + "/" + fileName));
+        }
+        // The earlier copy, if any, stays as it was.
+        if (IsStill(folder_.get(), partial, written, S_IFREG)) {
+            ::unlinkat(folder_.get(), partial.c_str(), 0);
+        }
+        return {};
+    }
+
+    // Removes the files this run wrote, then the folder, when its path still
+    // names it; forgets it either way. What has taken its place stays.
+    void Clear() {
+        if (IsStillHere()) {
+            for (const auto& [name, identity] : written_) {
+                if (IsStill(folder_.get(), name, identity, S_IFREG)) {
+                    ::unlinkat(folder_.get(), name.c_str(), 0);
+                }
+            }
+            const std::string::size_type slash = path_.rfind('/');
+            const std::string parentPath = slash == 0 ? "/" : path_.substr(0, slash);
+            const std::string name = path_.substr(slash + 1);
+            const Descriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            // Fails, and leaves it, when anything but what this run wrote is in it.
+            if (parent.valid() && IsStill(parent.get(), name, identity_, S_IFDIR)) {
+                ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
+            }
+        }
+        Forget();
+    }
+
+    // Forgets the folder without touching what stands at its path.
+    void Forget() {
+        lock_.Reset();
+        folder_.Reset();
+        written_.clear();
+        path_.clear();
+        identity_ = {};
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    int lock_ = -1;
+    // Locks the folder for this run. The lock file is made and locked under
+    // another name and then renamed, so no other run ever finds it unlocked
+    // while this one lives. Without a lock the folder is simply never judged
+    // left behind.
+    void TakeLock() {
+        Descriptor lock(::openat(folder_.get(), kNewLockName,
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                 S_IRUSR | S_IWUSR));
+        if (!lock.valid()) return;
+        struct stat info {};
+        ::fstat(lock.get(), &info);
+        const Identity identity = IdentityOf(info);
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::renameat(folder_.get(), kNewLockName, folder_.get(), kLockName) != 0) {
+            if (IsStill(folder_.get(), kNewLockName, identity, S_IFREG)) {
+                ::unlinkat(folder_.get(), kNewLockName, 0);
+            }
+            return;
+        }
+        lock_ = std::move(lock);
+        written_[kLockName] = identity;
+    }
+
+    std::string path_;
+    Descriptor folder_;
+    Identity identity_;
+    Descriptor lock_;
+    // The files this run wrote in the folder, by name.
+    std::map<std::string, Identity> written_;
 };
 
 RunFolder& Current() {
@@ -88,27 +360,29 @@ RunFolder& Current() {
     return folder;
 }
 
+bool IsWritableDirectory(const QString& path) {
+    if (path.isEmpty()) return false;
+    struct stat info {};
+    const std::string native = Native(path);
+    return ::stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(native.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace
 
-QString DocumentFolder::Path(QString* error) {
+QString DocumentFolder::Write(const QString& fileName, const QByteArray& bytes, QString* error) {
     RunFolder& folder = Current();
-    if (folder.dir()) {
-        if (IsOwnDirectory(folder.dir()->path())) return folder.dir()->path();
-        // Gone, or something else stands at its path now: leave that alone.
-        folder.Clear(false);
+    // Gone, or something else stands at its path now: that is left alone.
+    if (!folder.IsStillHere()) {
+        folder.Forget();
+        const QString base = TemporaryDirectory();
+        if (base.isEmpty()) {
+            *error = QStringLiteral("there is no writable temporary directory");
+            return {};
+        }
+        if (!folder.Make(base, error)) return {};
     }
-    const QString base = TemporaryDirectory();
-    if (base.isEmpty()) {
-        *error = QStringLiteral("there is no writable temporary directory");
-        return {};
-    }
-    auto dir = std::make_unique<QTemporaryDir>(base + QLatin1String(kNameTemplate));
-    if (!dir->isValid()) {
-        *error = dir->errorString();
-        return {};
-    }
-    folder.Set(std::move(dir));
-    return folder.dir()->path();
+    return folder.Write(Native(fileName), bytes, error);
 }
 
 QString DocumentFolder::TemporaryDirectory() {
@@ -119,22 +393,26 @@ QString DocumentFolder::TemporaryDirectory() {
     return IsWritableDirectory(fallback) ? fallback : QString();
 }
 
-void DocumentFolder::RemoveLeftBehind() {
-    const QString base = TemporaryDirectory();
-    if (base.isEmpty()) return;
-    const QTemporaryDir* own = Current().dir();
-    const QStringList names =
-        QDir(base).entryList({QLatin1String(kNamePattern)},
-                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        const QString path = base + QLatin1Char('/') + name;
-        if ((own && path == own->path()) || !IsOwnDirectory(path)) continue;
-        const int fd = ::open(Native(path + QLatin1String(kLockName)).constData(),
-                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
-        // The lock is free only when the run that made the folder has ended.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(path).removeRecursively();
-        ::close(fd);
+void DocumentFolder::RemoveLeftBehind(const QStringList& documentNames) {
+    const QString basePath = TemporaryDirectory();
+    if (basePath.isEmpty()) return;
+    const Descriptor base(::open(Native(basePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<std::string> names;
+    if (!base.valid() || !Entries(base.get(), &names)) return;
+
+    std::set<std::string> ours = {kLockName, kNewLockName};
+    for (const QString& document : documentNames) {
+        ours.insert(Native(document));
+        ours.insert(PartialName(Native(document)));
+    }
+    const RunFolder& own = Current();
+    for (const std::string& name : names) {
+        if (!IsFolderName(name)) continue;
+        struct stat info {};
+        if (own.exists() && Look(base.get(), name, &info) && IdentityOf(info) == own.identity()) {
+            continue;
+        }
+        RemoveIfLeftBehind(base.get(), name, ours);
     }
 }
 

@@ -1,33 +1,45 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tarvene::ui {
 
 // The one private folder that the program writes its documents into while it
-// runs: owner-only, with an unpredictable name in the temporary directory,
-// made on first use and made again if it has gone (a temp cleaner, a user).
-// It is removed when the program ends: on return from main, on exit() (a
-// lost display), and on the signals that QuitOnSignals() turns into an
-// orderly end. While the program runs it holds a lock in the folder, so that
-// a later run can tell a folder left by a killed run from a live one.
+// runs: owner-only, named "tarvene-" and six random letters or digits, in the
+// temporary directory, made on first use and made again if it has gone (a
+// temp cleaner, a user). While the program runs it holds a lock in the
+// folder, so that a later run can tell a folder left by a killed run from a
+// live one.
+//
+// The temporary directory is shared: what stands at the folder's path may be
+// replaced at any time. The folder is kept open from the moment it is made,
+// and only it and the files the program wrote in it are ever removed: never
+// what a link points to, nor anything else that has taken its place.
 class DocumentFolder {
 public:
-    // The folder's path, made when missing; empty, with *error saying why,
-    // when it cannot be made.
-    static QString Path(QString* error);
+    // Writes `bytes` into the folder as `fileName` and returns the file's
+    // path. An earlier copy is replaced only once every byte is stored; on
+    // any failure (a full disk among them) it stays as it was, and the result
+    // is empty with *error saying why.
+    static QString Write(const QString& fileName, const QByteArray& bytes, QString* error);
 
     // Where the folder is made: the temporary directory that TMPDIR names,
     // or /tmp, as the C library falls back, when it names no usable one.
     // Empty when neither is a writable directory.
     static QString TemporaryDirectory();
 
-    // Removes folders that runs of this user left behind when they were
-    // killed. A folder whose run still holds its lock, one without a lock
-    // and anything not owned by this user stay untouched.
-    static void RemoveLeftBehind();
+    // Removes the folders that runs of this user left behind when they were
+    // killed: those with the program's own name whose lock is a free regular
+    // file and which hold nothing but that lock and documents named in
+    // `documentNames`. Everything else stays untouched. Never waits for
+    // anything that stands in the temporary directory.
+    static void RemoveLeftBehind(const QStringList& documentNames);
 
-    // Removes the folder now; the next opening makes a new one.
+    // Removes the folder now (also done when the program ends: on return
+    // from main, on exit(), and on the signals that QuitOnSignals() turns
+    // into an orderly end); the next writing makes a new one.
     static void Remove();
 };
 

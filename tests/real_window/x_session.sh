@@ -24,9 +24,11 @@ x_session_stop() {
     # clean-up in a script that runs with errexit.
     set +e
     # The programs first, then icewm, then the X server.
+    # One that does not end within five seconds is killed.
     for ((i = ${#XS_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${XS_PIDS[i]}
         kill "$pid" 2>/dev/null
+        wait_until 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
     XS_PIDS=()

@@ -1,11 +1,17 @@
 // The Help and More Information areas of the main window: what they show,
 // focus, and opening their documents: the folder they are written to, and the
 // desktop's tools (stand-ins on PATH) that open them.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 
 #include "common/ui/document_container.h"
@@ -54,6 +60,35 @@ private:
     bool had_;
     QByteArray old_;
 };
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+// Every file under `dir` with its contents, by relative path.
+QMap<QString, QByteArray> Contents(const QString& dir) {
+    QMap<QString, QByteArray> contents;
+    const QDir root(dir);
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        contents[root.relativeFilePath(path)] =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<dir>");
+    }
+    return contents;
+}
+
+// The highest resident memory of this process so far, in kilobytes.
+long PeakMemoryKb() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Stand-ins for the desktop's xdg-mime and xdg-open, alone on PATH. Each is
 // a shell script body, or empty for a tool that is not installed. xdg-open
@@ -201,6 +236,113 @@ private slots:
         QVERIFY(messages_->messages.isEmpty());
     }
 
+    // The temporary directory is shared: what stands at the folder's path
+    // when the folder is removed (at the end of the run) may no longer be
+    // the folder the program made. Only that folder and what the program
+    // wrote in it ever go.
+    void removalTakesOnlyWhatTheProgramMade_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("openAgain");  // before the removal
+        QTest::newRow("a file of the user's in the folder") << "file in folder" << true;
+        QTest::newRow("a link to a data folder at its path") << "link" << false;
+        QTest::newRow("a new folder of the user's at its path") << "folder" << true;
+        QTest::newRow("another user's folder at its path") << "other user's folder" << false;
+    }
+
+    void removalTakesOnlyWhatTheProgramMade() {
+        QFETCH(QString, planted);
+        QFETCH(bool, openAgain);
+        if (planted == "other user's folder" && geteuid() != 0) {
+            QSKIP("only root can make a folder of another user's");
+        }
+        QTemporaryDir data;
+        WriteFile(data.filePath("a.txt"), "a");
+        QVERIFY(QDir(data.path()).mkdir("sub"));
+        WriteFile(data.filePath("sub/b.txt"), "b");
+        const auto dataBefore = Contents(data.path());
+
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 1);
+        const QString folder = QFileInfo(opened_[0].path).absolutePath();
+        if (planted == "file in folder") {
+            WriteFile(folder + "/keep", "mine");
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            if (planted == "link") {
+                QVERIFY(QFile::link(data.path(), folder));
+            } else {
+                QVERIFY(QDir().mkdir(folder));
+                WriteFile(folder + "/keep", "mine");
+                if (planted == "other user's folder") {
+                    QCOMPARE(chown(QFile::encodeName(folder + "/keep").constData(), 65534, 65534),
+                             0);
+                    QCOMPARE(chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+                }
+            }
+        }
+        const auto plantedBefore = Contents(folder);
+
+        if (openAgain) {
+            // Into the program's own folder; never into what stands in its place.
+            QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);
+            QCOMPARE(opened_.size(), 2);
+            QCOMPARE(QFileInfo(opened_[1].path).absolutePath() == folder,
+                     planted == "file in folder");
+        }
+
+        ui::DocumentFolder::Remove();
+        if (planted == "file in folder") {
+            // The program's files go; the user's file and so its folder stay.
+            QCOMPARE(Contents(folder), (QMap<QString, QByteArray>{{"keep", "mine"}}));
+        } else {
+            QCOMPARE(Contents(folder), plantedBefore);
+            QCOMPARE(QFileInfo(folder).isSymLink(), planted == "link");
+            if (openAgain) QVERIFY(!QFileInfo::exists(opened_[1].path));  // the new one went
+        }
+        QCOMPARE(Contents(data.path()), dataBefore);
+        if (QFileInfo(folder).isSymLink()) {
+            QVERIFY(QFile::remove(folder));
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+        }
+        QVERIFY(messages_->messages.isEmpty());
+    }
+
+    // A full disk, or a file size limit, stores only part of a document: the
+    // opening fails with the reason, and an earlier complete copy stays.
+    void documentThatCannotBeStoredWholeIsNotOpened() {
+        const QByteArray help = AssetBytes("help.ppt");
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 1);
+        const QString path = opened_[0].path;
+
+        struct rlimit limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const struct rlimit saved = limit;
+        limit.rlim_cur = 600 * 1024;  // writes past it come back short
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(opened_.size(), 1);  // nothing handed to the viewer
+        QCOMPARE(messages_->messages,
+                 QStringList{"The Help document could not be opened: it could not be written "
+                             "to a temporary folder (File too large)."});
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QVERIFY(earlier.readAll() == help);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{".lock", "Tarvene Help.pps"}));
+
+        // With room again it opens.
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QCOMPARE(opened_.size(), 2);
+        QVERIFY(opened_[1].bytes == help);
+    }
+
     void unusableTemporaryDirectoryFallsBackToTmp_data() {
         QTest::addColumn<QByteArray>("tmpdir");
         QTest::newRow("empty") << QByteArray("");
@@ -226,8 +368,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("opened") << QByteArray("echo viewer.desktop") << QByteArray("exit 0") << true
                                 << QString();
-        QTest::newRow("no application registered")
-            << QByteArray("exit 0") << QByteArray("exit 0") << false
+        // Nothing registered: the launcher still decides (it may use a browser).
+        QTest::newRow("none registered, launcher opens")
+            << QByteArray("exit 0") << QByteArray("exit 0") << true << QString();
+        QTest::newRow("none registered, launcher fails")
+            << QByteArray("exit 0") << QByteArray("exit 3") << true
             << "The More Information document could not be opened. No application on this "
                "computer is registered to open application/pdf files.";
         QTest::newRow("launcher fails")
@@ -278,6 +423,8 @@ private slots:
         // seconds the launcher gets the document without the answer.
         QTest::newRow("slow query") << QByteArray("sleep 2; echo viewer.desktop") << 4000;
         QTest::newRow("hanging query") << QByteArray("exec sleep 60") << 8000;
+        // One that writes without end: its first line is the answer.
+        QTest::newRow("endless query") << QByteArray("yes viewer.desktop") << 2500;
     }
 
     void slowDesktopKeepsTheWindowsResponsive() {
@@ -285,6 +432,7 @@ private slots:
         QFETCH(int, atMostMs);
         ui::SetDocumentOpener({});
         const FakeDesktop desktop(xdgMime, "exit 0");
+        const long peakBefore = PeakMemoryKb();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
@@ -295,6 +443,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!desktop.Opened().isEmpty(), atMostMs);
         QVERIFY(desktop.Opened().endsWith("/Tarvene Help.pps"));
         QVERIFY(messages_->messages.isEmpty());
+        // The answer is read as it comes, not gathered without limit.
+        QVERIFY2(PeakMemoryKb() - peakBefore < 64 * 1024,
+                 qPrintable(QString::number(PeakMemoryKb() - peakBefore)));
     }
 
     void singleClickFocusAndKeysOpenNothing() {
