@@ -3,16 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,20 +121,10 @@ bool IsFolderName(std::string_view name) {
 }
 
 std::string MakeName() {
-    unsigned char random[kRandomLength] = {};
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-        // Unpredictability only keeps other users from guessing; the folder
-        // is made only where nothing stands yet.
-        auto seed = static_cast<unsigned long long>(
-                        std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                    static_cast<unsigned long long>(::getpid());
-        for (unsigned char& byte : random) {
-            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-            byte = static_cast<unsigned char>(seed >> 33);
-        }
-    }
+    std::random_device random;
+    std::uniform_int_distribution<size_t> pick(0, kNameCharacters.size() - 1);
     std::string name(kNamePrefix);
-    for (const unsigned char byte : random) name += kNameCharacters[byte % kNameCharacters.size()];
+    for (size_t i = 0; i < kRandomLength; ++i) name += kNameCharacters[pick(random)];
     return name;
 }
 
@@ -165,6 +154,21 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* error) {
         left -= static_cast<size_t>(written);
     }
     return true;
+}
+
+// The files of a folder, by name, with what each is.
+using Files = std::map<std::string, Identity>;
+
+// Removes from the folder `name` in `base` (open as `folder`) the given files,
+// each only while it is still that file, then the folder itself, only while
+// its name still stands for it. A link is never followed, and a folder that
+// holds anything else stays.
+void RemoveFolder(int base, const std::string& name, int folder, const Identity& identity,
+                  const Files& files) {
+    for (const auto& [file, fileIdentity] : files) {
+        if (IsStill(folder, file, fileIdentity, S_IFREG)) ::unlinkat(folder, file.c_str(), 0);
+    }
+    if (IsStill(base, name, identity, S_IFDIR)) ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
 }
 
 // Removes `name` from the temporary directory `base` when it is a folder of
@@ -199,16 +203,16 @@ void RemoveIfLeftBehind(int base, const std::string& name, const std::set<std::s
     // Only what the program writes there, as regular files.
     std::vector<std::string> entries;
     if (!Entries(folder.get(), &entries)) return;
+    Files files;
     for (const std::string& entry : entries) {
         struct stat entryInfo {};
         if (!ours.contains(entry) || !Look(folder.get(), entry, &entryInfo) ||
             !S_ISREG(entryInfo.st_mode)) {
             return;
         }
+        files[entry] = IdentityOf(entryInfo);
     }
-    for (const std::string& entry : entries) ::unlinkat(folder.get(), entry.c_str(), 0);
-    // Fails, and leaves it, if anything has been put in it meanwhile.
-    if (IsStill(base, name, folderIdentity, S_IFDIR)) ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
+    RemoveFolder(base, name, folder.get(), folderIdentity, files);
 }
 
 // The folder of this run, removed when the program ends: a static object is
@@ -217,21 +221,15 @@ class RunFolder {
 public:
     ~RunFolder() { Clear(); }
 
-    Identity identity() const { return identity_; }
-    bool exists() const { return folder_.valid(); }
-
-    // Whether the folder's path still names the folder this run made.
+    // Whether the folder's name still stands for the folder this run made.
     bool IsStillHere() const {
-        struct stat info {};
-        return exists() && ::lstat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-               IdentityOf(info) == identity_;
+        return folder_.valid() && IsStill(base_.get(), name_, identity_, S_IFDIR);
     }
 
     // Makes a new folder in `base`.
     bool Make(const QString& base, QString* error) {
-        Forget();
         const std::string basePath = Native(base);
-        const Descriptor baseDir(::open(basePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Descriptor baseDir(::open(basePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!baseDir.valid()) {
             *error = ErrorText(errno);
             return false;
@@ -252,8 +250,10 @@ public:
             *error = QStringLiteral("the new folder was replaced before it could be used");
             return false;
         }
+        base_ = std::move(baseDir);
         folder_ = std::move(folder);
         identity_ = IdentityOf(info);
+        name_ = name;
         path_ = basePath + "/" + name;
         TakeLock();
         return true;
@@ -293,24 +293,10 @@ public:
         return {};
     }
 
-    // Removes the files this run wrote, then the folder, when its path still
-    // names it; forgets it either way. What has taken its place stays.
+    // Removes the files this run wrote, then the folder, when its name still
+    // stands for it; forgets it either way. What has taken its place stays.
     void Clear() {
-        if (IsStillHere()) {
-            for (const auto& [name, identity] : written_) {
-                if (IsStill(folder_.get(), name, identity, S_IFREG)) {
-                    ::unlinkat(folder_.get(), name.c_str(), 0);
-                }
-            }
-            const std::string::size_type slash = path_.rfind('/');
-            const std::string parentPath = slash == 0 ? "/" : path_.substr(0, slash);
-            const std::string name = path_.substr(slash + 1);
-            const Descriptor parent(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            // Fails, and leaves it, when anything but what this run wrote is in it.
-            if (parent.valid() && IsStill(parent.get(), name, identity_, S_IFDIR)) {
-                ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR);
-            }
-        }
+        if (IsStillHere()) RemoveFolder(base_.get(), name_, folder_.get(), identity_, written_);
         Forget();
     }
 
@@ -318,7 +304,9 @@ public:
     void Forget() {
         lock_.Reset();
         folder_.Reset();
+        base_.Reset();
         written_.clear();
+        name_.clear();
         path_.clear();
         identity_ = {};
     }
@@ -347,12 +335,13 @@ private:
         written_[kLockName] = identity;
     }
 
-    std::string path_;
+    Descriptor base_;   // the temporary directory it was made in
+    std::string name_;  // its name there
+    std::string path_;  // and its whole path
     Descriptor folder_;
     Identity identity_;
     Descriptor lock_;
-    // The files this run wrote in the folder, by name.
-    std::map<std::string, Identity> written_;
+    Files written_;  // the files this run wrote in it
 };
 
 RunFolder& Current() {
@@ -405,14 +394,9 @@ void DocumentFolder::RemoveLeftBehind(const QStringList& documentNames) {
         ours.insert(Native(document));
         ours.insert(PartialName(Native(document)));
     }
-    const RunFolder& own = Current();
+    // A live run's folder, this run's own among them, has its lock held.
     for (const std::string& name : names) {
-        if (!IsFolderName(name)) continue;
-        struct stat info {};
-        if (own.exists() && Look(base.get(), name, &info) && IdentityOf(info) == own.identity()) {
-            continue;
-        }
-        RemoveIfLeftBehind(base.get(), name, ours);
+        if (IsFolderName(name)) RemoveIfLeftBehind(base.get(), name, ours);
     }
 }
 
