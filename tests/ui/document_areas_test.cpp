@@ -2,7 +2,6 @@
 // focus, and opening their documents: the folder they are written to, and the
 // desktop's tools (stand-ins on PATH) that open them.
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
