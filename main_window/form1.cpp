@@ -201,8 +201,13 @@ void Form1::ShowMaximizedAtStart() {
     showMaximized();
 }
 
-QStringList Form1::DocumentFileNames() {
-    return {HelpDocument().fileName, MoreInformationDocument().fileName};
+QList<ui::FolderDocument> Form1::FolderDocuments() {
+    QList<ui::FolderDocument> documents;
+    for (const ui::EmbeddedDocument& document : {HelpDocument(), MoreInformationDocument()}) {
+        documents.append(
+            {document.fileName, [document] { return ui::ReadEmbedded(document, nullptr); }});
+    }
+    return documents;
 }
 
 Form2* Form1::EmployeeWindow() const {

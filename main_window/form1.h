@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
-#include <QStringList>
 #include <map>
 
 #include "common/ui/document_container.h"
+#include "common/ui/document_folder.h"
 #include "common/ui/form.h"
 #include "common/units.h"
 
@@ -23,8 +24,9 @@ public:
     // Places the window at its restored place and size and shows it maximized.
     void ShowMaximizedAtStart();
 
-    // The names under which the window's documents are written out.
-    static QStringList DocumentFileNames();
+    // The window's documents as they are written out: their file names and
+    // bytes.
+    static QList<ui::FolderDocument> FolderDocuments();
 
     // The employee-basis window, while one is open (for tests).
     Form2* EmployeeWindow() const;

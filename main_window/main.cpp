@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     window->ShowMaximizedAtStart();
     // Once the window is up: document folders of runs that were killed.
     QTimer::singleShot(0, [] {
-        tarvene::ui::DocumentFolder::RemoveLeftBehind(tarvene::Form1::DocumentFileNames());
+        tarvene::ui::DocumentFolder::RemoveLeftBehind(tarvene::Form1::FolderDocuments());
     });
     const int code = QApplication::exec();
     // Ended by a signal, after the clean-up: the status a shell gives a

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <csignal>
+#include <set>
 
 namespace tarvene::ui {
 
@@ -27,6 +29,30 @@ QObject* Openings() {
     return openings;
 }
 
+// The process groups of the queries still running. What is left of them when
+// the program ends goes with it: a static object is destroyed on return from
+// main and on exit().
+class QueryGroups {
+public:
+    ~QueryGroups() {
+        for (const pid_t group : groups_) ::kill(-group, SIGKILL);
+    }
+    void Add(pid_t group) { groups_.insert(group); }
+    // Ends the group and everything in it.
+    void End(pid_t group) {
+        ::kill(-group, SIGKILL);
+        groups_.erase(group);
+    }
+
+private:
+    std::set<pid_t> groups_;
+};
+
+QueryGroups& Queries() {
+    static QueryGroups queries;
+    return queries;
+}
+
 class DesktopOpening : public QObject {
 public:
     DesktopOpening(QString path, QString mediaType, OpeningDone done)
@@ -44,6 +70,14 @@ public:
         query_ = new QProcess(this);
         query_->setStandardInputFile(QProcess::nullDevice());
         query_->setStandardErrorFile(QProcess::nullDevice());
+        // Its own session and so its own process group: the real xdg-mime is
+        // a script that runs other programs, and all of them are ended
+        // together once the program stops waiting (EndQuery()).
+        query_->setChildProcessModifier([] { ::setsid(); });
+        connect(query_, &QProcess::started, this, [this] {
+            queryGroup_ = query_->processId();
+            Queries().Add(queryGroup_);
+        });
         // Read as it comes, so that a query that writes without end costs no
         // memory: the answer is complete with its first line.
         connect(query_, &QProcess::readyReadStandardOutput, this, [this] {
@@ -52,7 +86,6 @@ public:
             if (answer_.contains('\n') || answer_.size() >= kAnswerLimit) {
                 // Nothing more is read; whatever still writes to it is stopped.
                 query_->closeReadChannel(QProcess::StandardOutput);
-                query_->kill();
                 Answered();
             }
         });
@@ -69,9 +102,7 @@ public:
             if (error == QProcess::FailedToStart && AwaitingQuery()) Launch();
         });
         QTimer::singleShot(kQueryPatienceMs, this, [this] {
-            if (!AwaitingQuery()) return;
-            query_->kill();
-            Launch();
+            if (AwaitingQuery()) Launch();
         });
         query_->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mediaType_});
     }
@@ -87,8 +118,18 @@ private:
         Launch();
     }
 
+    // Ends the query and everything it started, whether it is still waited
+    // for or has ended and left something running.
+    void EndQuery() {
+        if (queryGroup_ > 0) Queries().End(queryGroup_);
+        queryGroup_ = 0;
+    }
+
+    // Hands the document to the launcher; the query, if any, is no longer
+    // waited for.
     void Launch() {
         launched_ = true;
+        EndQuery();
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (xdgOpen.isEmpty()) {
             Finish(QStringLiteral("The desktop's launcher, xdg-open, is not installed."));
@@ -140,6 +181,7 @@ private:
     QString mediaType_;
     OpeningDone done_;
     QProcess* query_ = nullptr;
+    pid_t queryGroup_ = 0;  // the query's process group, until it is ended
     QProcess* launcher_ = nullptr;
     QByteArray answer_;  // what the MIME database has said so far
     bool noneRegistered_ = false;

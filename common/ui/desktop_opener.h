@@ -14,7 +14,9 @@ using OpeningDone = std::function<void(const QString& error)>;
 // database named no application, the user is told that none is registered;
 // otherwise how the launcher failed. Returns at once; `done` is called from
 // the event loop when the desktop has answered, so the windows stay
-// responsive meanwhile.
+// responsive meanwhile. The query runs in a process group of its own, which
+// is ended with everything in it as soon as the program stops waiting for it
+// (its answer is complete, it has taken too long, or the program ends).
 //
 // The launcher runs in a session of its own and the program never ends it:
 // where it waits for the viewer it starts, that viewer outlives the windows

@@ -25,6 +25,17 @@ DocumentOpener& Opener() {
 
 }  // namespace
 
+QByteArray ReadEmbedded(const EmbeddedDocument& document, QString* error) {
+    static const bool registered = RegisterDocuments();
+    Q_UNUSED(registered);
+    QFile source(document.resource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error) *error = source.errorString();
+        return {};
+    }
+    return source.readAll();
+}
+
 void SetDocumentOpener(DocumentOpener opener) {
     Opener() = std::move(opener);
 }
@@ -59,20 +70,11 @@ void DocumentContainer::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Open();
 }
 
-QString DocumentContainer::WriteOut(QString* error) const {
-    static const bool registered = RegisterDocuments();
-    Q_UNUSED(registered);
-    QFile source(document_.resource);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return {};
-    }
-    return DocumentFolder::Write(document_.fileName, source.readAll(), error);
-}
-
 void DocumentContainer::Open() {
     QString error;
-    const QString path = WriteOut(&error);
+    const QByteArray bytes = ReadEmbedded(document_, &error);
+    const QString path =
+        bytes.isEmpty() ? QString() : DocumentFolder::Write(document_.fileName, bytes, &error);
     if (path.isEmpty()) {
         ShowMessage(QStringLiteral("The %1 document could not be opened: it could not be written "
                                    "to a temporary folder (%2).")

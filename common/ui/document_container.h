@@ -20,6 +20,10 @@ struct EmbeddedDocument {
     QString mediaType;  // e.g. "application/vnd.ms-powerpoint"
 };
 
+// The bytes of a document carried inside the program; empty with *error
+// saying why when they cannot be read.
+QByteArray ReadEmbedded(const EmbeddedDocument& document, QString* error);
+
 // Hands a written document to whatever opens it and, through `done`, tells
 // how that ended. Returns at once.
 using DocumentOpener =
@@ -55,8 +59,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QString WriteOut(QString* error) const;
-
     EmbeddedDocument document_;
     QPixmap presentation_;
 };

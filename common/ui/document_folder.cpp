@@ -10,9 +10,10 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,24 +157,122 @@ bool WriteAll(int fd, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-// The files of a folder, by name, with what each is.
-using Files = std::map<std::string, Identity>;
+// A file the program wrote: which file it is and the bytes it was written
+// with. A document still being written when its run was killed holds only
+// the start of them.
+struct Written {
+    Identity identity;
+    QByteArray bytes;
+    bool partial = false;  // any leading part of `bytes` is what was written
+};
+
+// The files of a folder, by name.
+using Files = std::map<std::string, Written>;
+
+// Whether `name` in `dir` is still the file `written` and holds exactly what
+// the program wrote into it. Anything else (a copy a viewer or the user has
+// changed, in place or by saving another file under its name) is the user's.
+// Never waits for what stands there.
+bool HoldsWhatWasWritten(int dir, const std::string& name, const Written& written) {
+    const Descriptor file(
+        ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        IdentityOf(info) != written.identity) {
+        return false;
+    }
+    const auto expected = static_cast<off_t>(written.bytes.size());
+    if (written.partial ? info.st_size > expected : info.st_size != expected) return false;
+    std::vector<char> buffer(64 * 1024);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        if (got > expected - at || std::memcmp(buffer.data(), written.bytes.constData() + at,
+                                               static_cast<size_t>(got)) != 0) {
+            return false;
+        }
+        at += got;
+    }
+    return written.partial || at == expected;
+}
 
 // Removes from the folder `name` in `base` (open as `folder`) the given files,
-// each only while it is still that file, then the folder itself, only while
-// its name still stands for it. A link is never followed, and a folder that
-// holds anything else stays.
+// each only while it is still that file holding what the program wrote, then
+// the folder itself, only while its name still stands for it and nothing else
+// is in it. A link is never followed.
+//
+// The lock goes last: a removal cut short (the program killed in the middle
+// of it) leaves the folder with its lock, now held by nobody, so the next
+// start still judges it left behind and finishes the job.
 void RemoveFolder(int base, const std::string& name, int folder, const Identity& identity,
                   const Files& files) {
-    for (const auto& [file, fileIdentity] : files) {
-        if (IsStill(folder, file, fileIdentity, S_IFREG)) ::unlinkat(folder, file.c_str(), 0);
+    const auto remove = [folder](const std::string& file, const Written& written) {
+        if (HoldsWhatWasWritten(folder, file, written) &&
+            IsStill(folder, file, written.identity, S_IFREG)) {
+            ::unlinkat(folder, file.c_str(), 0);
+        }
+    };
+    for (const auto& [file, written] : files) {
+        if (file != kLockName) remove(file, written);
+    }
+    if (const auto lock = files.find(kLockName); lock != files.end()) {
+        remove(lock->first, lock->second);
     }
     if (IsStill(base, name, identity, S_IFDIR)) ::unlinkat(base, name.c_str(), AT_REMOVEDIR);
 }
 
+// The files the program writes into its folders and what each holds: the
+// lock, empty, and the documents, whole or, under their partial names, in
+// part. A document's bytes are read only once a folder is found to hold it.
+class KnownFiles {
+public:
+    explicit KnownFiles(const QList<FolderDocument>& documents) {
+        for (const FolderDocument& document : documents) {
+            auto source = std::make_shared<Source>(Source{document.bytes, {}, false});
+            const std::string name = Native(document.fileName);
+            files_[name] = {source, false};
+            files_[PartialName(name)] = {source, true};
+        }
+        files_[kLockName] = {};
+        files_[kNewLockName] = {};
+    }
+
+    // What the file `name` holds when the program wrote it; false when the
+    // program writes no file of that name, or its document cannot be read.
+    bool Expect(const std::string& name, Written* written) {
+        const auto known = files_.find(name);
+        if (known == files_.end()) return false;
+        written->partial = known->second.partial;
+        if (const std::shared_ptr<Source>& source = known->second.source) {
+            if (!source->read) {
+                source->bytes = source->reader ? source->reader() : QByteArray();
+                source->read = true;
+            }
+            if (source->bytes.isEmpty()) return false;
+            written->bytes = source->bytes;
+        }
+        return true;
+    }
+
+private:
+    struct Source {
+        std::function<QByteArray()> reader;
+        QByteArray bytes;
+        bool read;
+    };
+    struct File {
+        std::shared_ptr<Source> source;  // none for the lock
+        bool partial = false;
+    };
+    std::map<std::string, File> files_;
+};
+
 // Removes `name` from the temporary directory `base` when it is a folder of
 // this user that a killed run left behind (see RemoveLeftBehind()).
-void RemoveIfLeftBehind(int base, const std::string& name, const std::set<std::string>& ours) {
+void RemoveIfLeftBehind(int base, const std::string& name, KnownFiles& known) {
     struct stat info {};
     if (!Look(base, name, &info) || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return;
     const Identity folderIdentity = IdentityOf(info);
@@ -200,36 +299,52 @@ void RemoveIfLeftBehind(int base, const std::string& name, const std::set<std::s
     // The lock is free only when the run that made the folder has ended.
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) return;
 
-    // Only what the program writes there, as regular files.
+    // Only what the program writes there, as regular files. Of those, what
+    // no longer holds what the program wrote stays, and with it the folder.
     std::vector<std::string> entries;
     if (!Entries(folder.get(), &entries)) return;
     Files files;
     for (const std::string& entry : entries) {
         struct stat entryInfo {};
-        if (!ours.contains(entry) || !Look(folder.get(), entry, &entryInfo) ||
-            !S_ISREG(entryInfo.st_mode)) {
+        Written written;
+        if (!Look(folder.get(), entry, &entryInfo) || !S_ISREG(entryInfo.st_mode) ||
+            !known.Expect(entry, &written)) {
             return;
         }
-        files[entry] = IdentityOf(entryInfo);
+        written.identity = IdentityOf(entryInfo);
+        files[entry] = std::move(written);
     }
     RemoveFolder(base, name, folder.get(), folderIdentity, files);
 }
 
-// The folder of this run, removed when the program ends: a static object is
-// destroyed on return from main and on exit().
+// A folder this run made. It is removed when the program ends, apart from
+// what in it is no longer as the program wrote it.
 class RunFolder {
 public:
-    ~RunFolder() { Clear(); }
+    bool IsOpen() const { return folder_.valid(); }
 
     // Whether the folder's name still stands for the folder this run made.
     bool IsStillHere() const {
         return folder_.valid() && IsStill(base_.get(), name_, identity_, S_IFDIR);
     }
 
+    // Whether something other than what this run wrote there stands at
+    // `fileName`: a copy of a document that a viewer or the user changed, or
+    // a file the program never wrote.
+    bool HoldsOtherAt(const std::string& fileName) const {
+        struct stat info {};
+        if (!Look(folder_.get(), fileName, &info)) return errno != ENOENT;
+        const auto written = written_.find(fileName);
+        return written == written_.end() ||
+               !HoldsWhatWasWritten(folder_.get(), fileName, written->second);
+    }
+
     // Makes a new folder in `base`.
     bool Make(const QString& base, QString* error) {
         const std::string basePath = Native(base);
-        Descriptor baseDir(::open(basePath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // Held without reading it: a temporary directory may let users make
+        // folders in it but not list it (mode 1733).
+        Descriptor baseDir(::open(basePath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!baseDir.valid()) {
             *error = ErrorText(errno);
             return false;
@@ -259,12 +374,13 @@ public:
         return true;
     }
 
-    // Writes a document into the folder (see DocumentFolder::Write()).
+    // Writes a document into the folder (see DocumentFolder::Write()). It is
+    // written read-only, as a mail program hands out an attachment: a viewer
+    // opens it so, and the user saves changes elsewhere.
     QString Write(const std::string& fileName, const QByteArray& bytes, QString* error) {
         const std::string partial = PartialName(fileName);
         Descriptor file(::openat(folder_.get(), partial.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 S_IRUSR | S_IWUSR));
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR));
         if (!file.valid()) {
             *error = ErrorText(errno);
             return {};
@@ -283,7 +399,7 @@ public:
             *error = ErrorText(errno);
         }
         if (stored) {
-            written_[fileName] = written;
+            written_[fileName] = {written, bytes};
             return QFile::decodeName(QByteArray::fromStdString(path_ + "/" + fileName));
         }
         // The earlier copy, if any, stays as it was.
@@ -293,8 +409,9 @@ public:
         return {};
     }
 
-    // Removes the files this run wrote, then the folder, when its name still
-    // stands for it; forgets it either way. What has taken its place stays.
+    // Removes the files this run wrote and that still hold what it wrote,
+    // then the folder, when its name still stands for it; forgets it either
+    // way. What has taken its place stays.
     void Clear() {
         if (IsStillHere()) RemoveFolder(base_.get(), name_, folder_.get(), identity_, written_);
         Forget();
@@ -332,7 +449,7 @@ private:
             return;
         }
         lock_ = std::move(lock);
-        written_[kLockName] = identity;
+        written_[kLockName] = {identity, {}};
     }
 
     Descriptor base_;   // the temporary directory it was made in
@@ -344,9 +461,35 @@ private:
     Files written_;  // the files this run wrote in it
 };
 
-RunFolder& Current() {
-    static RunFolder folder;
-    return folder;
+// The folders of this run, removed when the program ends: a static object is
+// destroyed on return from main and on exit(). Documents are written into the
+// current one. One that holds a copy the user changed is set aside, as it is,
+// until the end: a viewer may still be starting on its other document.
+class RunFolders {
+public:
+    ~RunFolders() { Clear(); }
+
+    RunFolder& Current() { return current_; }
+
+    void SetAside() {
+        setAside_.push_back(std::move(current_));
+        current_ = RunFolder();
+    }
+
+    void Clear() {
+        current_.Clear();
+        for (RunFolder& folder : setAside_) folder.Clear();
+        setAside_.clear();
+    }
+
+private:
+    RunFolder current_;
+    std::vector<RunFolder> setAside_;
+};
+
+RunFolders& Folders() {
+    static RunFolders folders;
+    return folders;
 }
 
 bool IsWritableDirectory(const QString& path) {
@@ -360,10 +503,18 @@ bool IsWritableDirectory(const QString& path) {
 }  // namespace
 
 QString DocumentFolder::Write(const QString& fileName, const QByteArray& bytes, QString* error) {
-    RunFolder& folder = Current();
-    // Gone, or something else stands at its path now: that is left alone.
-    if (!folder.IsStillHere()) {
-        folder.Forget();
+    RunFolders& folders = Folders();
+    const std::string name = Native(fileName);
+    if (!folders.Current().IsStillHere()) {
+        // Gone, or something else stands at its path now: that is left alone.
+        folders.Current().Forget();
+    } else if (folders.Current().HoldsOtherAt(name)) {
+        // A copy the user changed is never written over: it stays as it is,
+        // and the document goes into a new folder.
+        folders.SetAside();
+    }
+    RunFolder& folder = folders.Current();
+    if (!folder.IsOpen()) {
         const QString base = TemporaryDirectory();
         if (base.isEmpty()) {
             *error = QStringLiteral("there is no writable temporary directory");
@@ -371,7 +522,7 @@ QString DocumentFolder::Write(const QString& fileName, const QByteArray& bytes, 
         }
         if (!folder.Make(base, error)) return {};
     }
-    return folder.Write(Native(fileName), bytes, error);
+    return folder.Write(name, bytes, error);
 }
 
 QString DocumentFolder::TemporaryDirectory() {
@@ -382,26 +533,23 @@ QString DocumentFolder::TemporaryDirectory() {
     return IsWritableDirectory(fallback) ? fallback : QString();
 }
 
-void DocumentFolder::RemoveLeftBehind(const QStringList& documentNames) {
+void DocumentFolder::RemoveLeftBehind(const QList<FolderDocument>& documents) {
     const QString basePath = TemporaryDirectory();
     if (basePath.isEmpty()) return;
+    // A temporary directory that may not be listed is left as it is.
     const Descriptor base(::open(Native(basePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<std::string> names;
     if (!base.valid() || !Entries(base.get(), &names)) return;
 
-    std::set<std::string> ours = {kLockName, kNewLockName};
-    for (const QString& document : documentNames) {
-        ours.insert(Native(document));
-        ours.insert(PartialName(Native(document)));
-    }
+    KnownFiles known(documents);
     // A live run's folder, this run's own among them, has its lock held.
     for (const std::string& name : names) {
-        if (IsFolderName(name)) RemoveIfLeftBehind(base.get(), name, ours);
+        if (IsFolderName(name)) RemoveIfLeftBehind(base.get(), name, known);
     }
 }
 
 void DocumentFolder::Remove() {
-    Current().Clear();
+    Folders().Clear();
 }
 
 }  // namespace tarvene::ui

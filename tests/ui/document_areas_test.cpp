@@ -2,6 +2,7 @@
 // focus, and opening their documents: the folder they are written to, and the
 // desktop's tools (stand-ins on PATH) that open them.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -67,6 +69,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     }
 }
 
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether a process is still running (one that has ended and waits for its
+// parent to collect it is not).
+bool IsRunning(pid_t pid) {
+    const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype name = stat.lastIndexOf(')');  // the state follows the name
+    return name >= 0 && stat.size() > name + 2 && stat[name + 2] != 'Z';
+}
+
 // Every file under `dir` with its contents, by relative path.
 QMap<QString, QByteArray> Contents(const QString& dir) {
     QMap<QString, QByteArray> contents;
@@ -90,28 +105,30 @@ long PeakMemoryKb() {
 }
 
 // Stand-ins for the desktop's xdg-mime and xdg-open, alone on PATH. Each is
-// a shell script body, or empty for a tool that is not installed. xdg-open
-// leaves the file it was given in `opened`.
+// a shell script body, or empty for a tool that is not installed; @DIR@ in it
+// stands for the stand-ins' own folder. xdg-open leaves the file it was given
+// in `opened`.
 class FakeDesktop {
 public:
     FakeDesktop(const QByteArray& xdgMime, const QByteArray& xdgOpen) {
         Write("xdg-mime", xdgMime);
-        Write("xdg-open", xdgOpen.isEmpty()
-                              ? xdgOpen
-                              : "printf '%s' \"$1\" > '" +
-                                    QFile::encodeName(dir_.filePath("opened")) + "'\n" + xdgOpen);
+        Write("xdg-open",
+              xdgOpen.isEmpty() ? xdgOpen : "printf '%s' \"$1\" > @DIR@/opened\n" + xdgOpen);
         path_ = std::make_unique<ScopedEnvironment>("PATH", QFile::encodeName(dir_.path()));
     }
 
     // What xdg-open was given, once it has run.
-    QString Opened() const {
-        QFile file(dir_.filePath("opened"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QString Opened() const { return QString::fromUtf8(ReadFile(dir_.filePath("opened"))); }
+
+    // A file the stand-ins wrote in their folder.
+    QByteArray Written(const char* name) const {
+        return ReadFile(dir_.filePath(QLatin1String(name)));
     }
 
 private:
-    void Write(const char* name, const QByteArray& body) {
+    void Write(const char* name, QByteArray body) {
         if (body.isEmpty()) return;
+        body.replace("@DIR@", "'" + QFile::encodeName(dir_.path()) + "'");
         QFile file(dir_.filePath(QLatin1String(name)));
         file.open(QIODevice::WriteOnly);
         file.write("#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + "\n");
@@ -201,8 +218,11 @@ private slots:
         QCOMPARE(call.mediaType, mediaType);
         QCOMPARE(QFileInfo(call.path).suffix(), suffix);
         QVERIFY(call.bytes == AssetBytes(qPrintable(asset)));
-        QCOMPARE(call.filePermissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                         QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        // Readable by the user alone, and writable by nobody: a viewer opens
+        // it read-only and the user saves changes elsewhere.
+        QCOMPARE(call.filePermissions &
+                     (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOwner |
+                      QFileDevice::WriteGroup | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
         QCOMPARE(call.folderPermissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
                                            QFileDevice::ExeGroup | QFileDevice::ExeOther),
@@ -305,6 +325,118 @@ private slots:
             QVERIFY(QDir(folder).removeRecursively());
         }
         QVERIFY(messages_->messages.isEmpty());
+    }
+
+    // A viewer or the user may change a copy the program handed out: in
+    // place, or by saving an edited file under its name. From then on it is
+    // the user's: never written over, never removed, and its folder stays.
+    void changedCopyIsTheUsers_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("openAgain");  // before the end of the run
+        QTest::newRow("appended in place") << "append" << false;
+        QTest::newRow("appended in place, opened again") << "append" << true;
+        QTest::newRow("same size, other bytes, opened again") << "overwrite" << true;
+        QTest::newRow("edited copy saved over it") << "replace" << false;
+        QTest::newRow("edited copy saved over it, opened again") << "replace" << true;
+    }
+
+    void changedCopyIsTheUsers() {
+        QFETCH(QString, change);
+        QFETCH(bool, openAgain);
+        const QByteArray help = AssetBytes("help.ppt");
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QTest::mouseDClick(Area("OLE1"), Qt::LeftButton);  // beside it
+        QCOMPARE(opened_.size(), 2);
+        const QString path = opened_[0].path;
+        const QString folder = QFileInfo(path).absolutePath();
+
+        QByteArray changed = help;
+        if (change == "replace") {
+            changed += "edited";
+            WriteFile(folder + "/edited", changed);
+            QCOMPARE(rename(QFile::encodeName(folder + "/edited").constData(),
+                            QFile::encodeName(path).constData()),
+                     0);
+        } else {
+            QCOMPARE(chmod(QFile::encodeName(path).constData(), 0600), 0);
+            QFile file(path);
+            QVERIFY(file.open(change == "append" ? QIODevice::Append : QIODevice::ReadWrite));
+            if (change == "append") {
+                changed += "edited";
+                QCOMPARE(file.write("edited"), 6);
+            } else {
+                changed[1000] = static_cast<char>(~changed[1000]);
+                QVERIFY(file.seek(1000));
+                QCOMPARE(file.write(changed.mid(1000, 1)), 1);
+            }
+        }
+
+        if (openAgain) {
+            // A complete copy, in another folder; the changed one stays as it is.
+            QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+            QCOMPARE(opened_.size(), 3);
+            QVERIFY(opened_[2].bytes == help);
+            QVERIFY(QFileInfo(opened_[2].path).absolutePath() != folder);
+            QVERIFY(ReadFile(path) == changed);
+        }
+
+        ui::DocumentFolder::Remove();
+        // The program's own files went; the user's copy and its folder stay.
+        QCOMPARE(Contents(folder), (QMap<QString, QByteArray>{{"Tarvene Help.pps", changed}}));
+        if (openAgain) QVERIFY(!QFileInfo::exists(QFileInfo(opened_[2].path).absolutePath()));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(messages_->messages.isEmpty());
+    }
+
+    // Folders of runs that were killed, or cut short while they removed
+    // their folder: what still holds what the program wrote goes (the lock
+    // last), what does not stays with its folder. (Whole folders of killed
+    // runs are checked on the real program, tests/real_window.)
+    void leftBehindFolderLosesOnlyWhatIsAsWritten_data() {
+        QTest::addColumn<QStringList>("files");  // beside a free lock
+        QTest::addColumn<QStringList>("left");
+        const QString help = "Tarvene Help.pps";
+        const QString more = "Tarvene More Information.pdf";
+        QTest::newRow("a document being written")
+            << QStringList{"." + help + ".new"} << QStringList{};
+        QTest::newRow("one document changed")
+            << QStringList{help, more + " changed"} << QStringList{more};
+        QTest::newRow("a document grown") << QStringList{help + " grown"} << QStringList{help};
+        QTest::newRow("a part that is not the document's start")
+            << QStringList{"." + help + ".new changed"} << QStringList{"." + help + ".new"};
+    }
+
+    void leftBehindFolderLosesOnlyWhatIsAsWritten() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, left);
+        const QMap<QString, QByteArray> assets = {
+            {"Tarvene Help.pps", AssetBytes("help.ppt")},
+            {".Tarvene Help.pps.new", AssetBytes("help.ppt").left(70000)},
+            {"Tarvene More Information.pdf", AssetBytes("more_information.pdf")}};
+        QTemporaryDir tmp;
+        const ScopedEnvironment environment("TMPDIR", QFile::encodeName(tmp.path()));
+        const QString folder = tmp.filePath("tarvene-Kil1ed");
+        QVERIFY(QDir().mkdir(folder));
+        WriteFile(folder + "/.lock", {});
+        QMap<QString, QByteArray> expected;
+        for (const QString& file : files) {
+            // A name, and how its bytes differ from the program's, if they do.
+            QString name = file;
+            const bool changed = name.endsWith(" changed");
+            const bool grown = name.endsWith(" grown");
+            name.chop(changed ? 8 : grown ? 6 : 0);
+            QByteArray bytes = assets.value(name);
+            if (changed) bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+            if (grown) bytes += '\n';
+            WriteFile(folder + "/" + name, bytes);
+            if (left.contains(name)) expected[name] = bytes;
+        }
+        ui::DocumentFolder::RemoveLeftBehind(Form1::FolderDocuments());
+        if (left.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(folder));
+        } else {
+            QCOMPARE(Contents(folder), expected);
+        }
     }
 
     // A full disk, or a file size limit, stores only part of a document: the
@@ -445,6 +577,30 @@ private slots:
         // The answer is read as it comes, not gathered without limit.
         QVERIFY2(PeakMemoryKb() - peakBefore < 64 * 1024,
                  qPrintable(QString::number(PeakMemoryKb() - peakBefore)));
+    }
+
+    // The real xdg-mime is a script that runs other programs. Whatever the
+    // query started ends with it once the program stops waiting for it.
+    void queryLeavesNoProcessBehind_data() {
+        QTest::addColumn<QByteArray>("xdgMime");
+        QTest::newRow("hangs in a child") << QByteArray("sleep 300 & echo $! > @DIR@/child; wait");
+        QTest::newRow("answers, then waits for a child")
+            << QByteArray("sleep 300 & echo $! > @DIR@/child; echo viewer.desktop; wait");
+        QTest::newRow("answers and leaves a child running")
+            << QByteArray("sleep 300 >/dev/null & echo $! > @DIR@/child; echo viewer.desktop");
+    }
+
+    void queryLeavesNoProcessBehind() {
+        QFETCH(QByteArray, xdgMime);
+        ui::SetDocumentOpener({});
+        const FakeDesktop desktop(xdgMime, "exit 0");
+        QTest::mouseDClick(Area("OLE2"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop.Opened().isEmpty(), 8000);
+        const pid_t child = desktop.Written("child").trimmed().toInt();
+        QVERIFY(child > 0);
+        const auto endChild = qScopeGuard([child] { ::kill(child, SIGKILL); });
+        QTRY_VERIFY_WITH_TIMEOUT(!IsRunning(child), 2000);
+        QVERIFY(messages_->messages.isEmpty());
     }
 
     void singleClickFocusAndKeysOpenNothing() {
