@@ -84,7 +84,8 @@ public:
             if (!AwaitingQuery()) return;
             answer_ += query_->read(kAnswerLimit - answer_.size());
             if (answer_.contains('\n') || answer_.size() >= kAnswerLimit) {
-                // Nothing more is read; whatever still writes to it is stopped.
+                // Nothing more is read; whatever still writes to it is ended
+                // with its group (Launch()).
                 query_->closeReadChannel(QProcess::StandardOutput);
                 Answered();
             }

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -231,43 +230,35 @@ class KnownFiles {
 public:
     explicit KnownFiles(const QList<FolderDocument>& documents) {
         for (const FolderDocument& document : documents) {
-            auto source = std::make_shared<Source>(Source{document.bytes, {}, false});
-            const std::string name = Native(document.fileName);
-            files_[name] = {source, false};
-            files_[PartialName(name)] = {source, true};
+            documents_.push_back({Native(document.fileName), document.bytes, {}, false});
         }
-        files_[kLockName] = {};
-        files_[kNewLockName] = {};
     }
 
     // What the file `name` holds when the program wrote it; false when the
     // program writes no file of that name, or its document cannot be read.
     bool Expect(const std::string& name, Written* written) {
-        const auto known = files_.find(name);
-        if (known == files_.end()) return false;
-        written->partial = known->second.partial;
-        if (const std::shared_ptr<Source>& source = known->second.source) {
-            if (!source->read) {
-                source->bytes = source->reader ? source->reader() : QByteArray();
-                source->read = true;
+        if (name == kLockName || name == kNewLockName) return true;
+        for (Document& document : documents_) {
+            written->partial = name == PartialName(document.fileName);
+            if (name != document.fileName && !written->partial) continue;
+            if (!document.read) {
+                if (document.reader) document.bytes = document.reader();
+                document.read = true;
             }
-            if (source->bytes.isEmpty()) return false;
-            written->bytes = source->bytes;
+            written->bytes = document.bytes;
+            return !document.bytes.isEmpty();
         }
-        return true;
+        return false;
     }
 
 private:
-    struct Source {
+    struct Document {
+        std::string fileName;
         std::function<QByteArray()> reader;
         QByteArray bytes;
         bool read;
     };
-    struct File {
-        std::shared_ptr<Source> source;  // none for the lock
-        bool partial = false;
-    };
-    std::map<std::string, File> files_;
+    std::vector<Document> documents_;
 };
 
 // Removes `name` from the temporary directory `base` when it is a folder of
